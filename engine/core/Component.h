@@ -1,0 +1,67 @@
+#pragma once
+// Components live on a game object, which owns them. Behaviours are components with an enabled
+// flag and the engine's hooks, called in this order: Awake (once, after the whole instantiated
+// hierarchy exists), OnEnable (each time), Start (once, before the first Update), Update,
+// LateUpdate, FixedUpdate, OnDisable (each time, and before destruction), OnDestroy.
+#include "engine/core/Fwd.h"
+#include "engine/core/Object.h"
+
+#include <vector>
+
+namespace Engine {
+
+class Component : public Object {
+    ENGINE_TYPE(Component, Object)
+public:
+    GameObject& gameObject() const { return *_gameObject; }
+    Transform& transform() const;
+    const std::string& Name() const override;
+    void Name(std::string name) override;
+    std::string ToString() const override;
+
+    // Lookups on the owning object; see GameObject for the rules.
+    template <class T> T* GetComponent() const;
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T> T* GetComponentInParent() const;
+    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+
+protected:
+    Component() = default;
+
+private:
+    friend class GameObject;
+    friend class Runtime;
+    GameObject* _gameObject = nullptr;
+};
+
+class Behaviour : public Component {
+    ENGINE_TYPE(Behaviour, Component)
+public:
+    bool enabled() const { return _enabled; }
+    void enabled(bool value);
+    // Enabled and on an object that is active in the hierarchy.
+    bool isActiveAndEnabled() const { return _activeAndEnabled; }
+
+protected:
+    Behaviour() = default;
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void FixedUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationQuit() {}
+
+private:
+    friend class Runtime;
+    bool _enabled = true;
+    bool _awoken = false;
+    bool _started = false;
+    bool _activeAndEnabled = false;
+    bool _startQueued = false;
+    std::size_t _tickSlot = SIZE_MAX;
+};
+
+} // namespace Engine

@@ -1,0 +1,34 @@
+#pragma once
+// A small ordered list of callbacks with removal by id, safe to change while it is being called:
+// listeners added during a call wait for the next one, removed ones are skipped at once.
+#include <cstdint>
+#include <deque>
+#include <functional>
+
+namespace Engine {
+
+class Listeners {
+public:
+    using Id = std::uint64_t;
+    Id Add(std::function<void()> fn);
+    void Remove(Id id);
+    // Calls every listener present when the call began and not removed since; errors are logged.
+    void Invoke(const char* where);
+    bool Empty() const { return _live == 0; }
+    std::size_t Count() const { return _live; }
+
+private:
+    struct Entry {
+        Id id;
+        std::function<void()> fn;
+        bool removed = false;
+    };
+    void Compact();
+    std::deque<Entry> _entries; // stable addresses while a listener runs
+    std::size_t _live = 0;
+    int _depth = 0;
+    bool _dirty = false;
+    Id _next = 1;
+};
+
+} // namespace Engine

@@ -1,0 +1,521 @@
+#include "engine/core/Runtime.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+Runtime* Runtime::_current = nullptr;
+
+namespace {
+void CollectPreOrder(GameObject& go, std::vector<Ref<GameObject>>& out) {
+    out.emplace_back(&go);
+    for (Transform* child : go.transform().Children()) CollectPreOrder(child->gameObject(), out);
+}
+
+std::vector<Behaviour*> BehavioursOf(GameObject& go) {
+    std::vector<Behaviour*> out;
+    for (const auto& c : go.AllComponents())
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) out.push_back(b);
+    return out;
+}
+
+std::vector<Ref<Behaviour>> BehaviourRefs(GameObject& go) {
+    std::vector<Ref<Behaviour>> out;
+    for (Behaviour* b : BehavioursOf(go)) out.emplace_back(b);
+    return out;
+}
+} // namespace
+
+Runtime::Runtime(std::unique_ptr<Clock> clock) : _clock(clock ? std::move(clock) : std::make_unique<ManualClock>()) {
+    if (_current) throw InvalidOperationException("Only one Runtime can run at a time");
+    _current = this;
+    _time.startReal = _clock->Now();
+    _lastReal = _time.startReal;
+    _dontDestroy = std::make_unique<Scene>("DontDestroyOnLoad");
+    CreateScene("Untitled");
+}
+
+Runtime::~Runtime() {
+    DestroyAll();
+    for (auto& s : _scheduled) s.clear();
+    _gameTimers.clear();
+    _realTimers.clear();
+    _startQueue.clear();
+    _batchedActivations.clear();
+    _hookOwner = nullptr;
+    _current = nullptr;
+}
+
+Runtime& Runtime::Current() {
+    if (!_current) throw InvalidOperationException("No engine Runtime is running");
+    return *_current;
+}
+
+bool Runtime::Guard(const char* where, const std::function<void()>& fn) {
+    try {
+        fn();
+        return true;
+    } catch (const std::exception& e) {
+        Debug::LogException(e);
+    } catch (...) {
+        Debug::LogError(std::string("Unknown exception escaped ") + where);
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------- driving
+
+void Runtime::Step() {
+    if (ManualClock* manual = manualClock()) manual->Advance(_frameDuration);
+    Frame();
+}
+
+void Runtime::Step(double seconds) {
+    if (ManualClock* manual = manualClock()) manual->Advance(seconds);
+    Frame();
+}
+
+void Runtime::RunFrames(int count) {
+    for (int i = 0; i < count; ++i) Step();
+}
+
+void Runtime::RunFor(double seconds) {
+    const double end = _clock->Now() + seconds - 1e-9;
+    while (_clock->Now() < end) Step();
+}
+
+bool Runtime::RunUntil(const std::function<bool()>& predicate, double limitSeconds) {
+    const double end = _clock->Now() + limitSeconds;
+    while (!predicate()) {
+        if (_clock->Now() >= end) return false;
+        Step();
+    }
+    return true;
+}
+
+double Runtime::Now(TimeBase base) const {
+    return base == TimeBase::Game ? _time.time : _clock->Now() - _time.startReal;
+}
+
+void Runtime::AdvanceTime() {
+    const double now = _clock->Now();
+    const float unscaled = static_cast<float>(now - _lastReal);
+    _lastReal = now;
+    _time.unscaledDeltaTime = unscaled;
+    _time.deltaTime = std::min(unscaled, _time.maximumDeltaTime) * _time.timeScale;
+    _time.time += _time.deltaTime;
+    _time.unscaledTime = now - _time.startReal;
+    _time.smoothDeltaTime =
+        _frameCount <= 1 ? _time.deltaTime : 0.8f * _time.smoothDeltaTime + 0.2f * _time.deltaTime;
+}
+
+void Runtime::Frame() {
+    _inFrame = true;
+    ++_frameCount;
+    AdvanceTime();
+    RunPhase(FramePhase::Input);
+
+    while (_time.fixedTime + _time.fixedDeltaTime <= _time.time + 1e-9) {
+        _time.fixedTime += _time.fixedDeltaTime;
+        _time.inFixedStep = true;
+        RunStarts();
+        Tick(FramePhase::FixedUpdate);
+        RunPhase(FramePhase::FixedUpdate);
+        _time.inFixedStep = false;
+    }
+
+    RunStarts();
+    Tick(FramePhase::Update);
+    RunPhase(FramePhase::Update);
+
+    _phase = FramePhase::Timers;
+    RunTimers();
+    RunPhase(FramePhase::Timers);
+
+    Tick(FramePhase::LateUpdate);
+    RunPhase(FramePhase::LateUpdate);
+
+    _phase = FramePhase::EndOfFrame;
+    FlushDestroys();
+    RunPhase(FramePhase::EndOfFrame);
+    FlushDestroys();
+
+    RunPhase(FramePhase::Render);
+    _inFrame = false;
+}
+
+void Runtime::RunPhase(FramePhase phase) {
+    _phase = phase;
+    _phaseHooks[static_cast<int>(phase)].Invoke("frame hook");
+    RunScheduled(phase);
+}
+
+void Runtime::RunScheduled(FramePhase phase) {
+    auto& queue = _scheduled[static_cast<int>(phase)];
+    if (queue.empty()) return;
+    std::vector<Scheduled> items = std::move(queue);
+    queue.clear();
+    std::vector<Scheduled> later;
+    for (auto& item : items) {
+        if (item.minFrame > _frameCount) later.push_back(std::move(item));
+        else Guard("scheduled callback", item.fn);
+    }
+    if (later.empty()) return;
+    for (auto& added : queue) later.push_back(std::move(added));
+    queue = std::move(later);
+}
+
+void Runtime::RunTimers() {
+    RunTimers(_gameTimers, Now(TimeBase::Game));
+    RunTimers(_realTimers, Now(TimeBase::Real));
+}
+
+void Runtime::RunTimers(std::map<std::pair<double, std::uint64_t>, Timer>& timers, double now) {
+    std::vector<std::pair<double, std::uint64_t>> due;
+    for (auto& [key, timer] : timers) {
+        if (key.first > now + 1e-9) break;
+        if (timer.minFrame <= _frameCount || !*timer.live) due.push_back(key);
+    }
+    for (const auto& key : due) {
+        auto it = timers.find(key);
+        if (it == timers.end()) continue;
+        Timer timer = std::move(it->second);
+        timers.erase(it);
+        if (!*timer.live) continue;
+        *timer.live = false;
+        Guard("timer", timer.fn);
+    }
+}
+
+// ---------------------------------------------------------------- scenes
+
+Scene& Runtime::CreateScene(const std::string& name) {
+    _scenes.push_back(std::make_unique<Scene>(name));
+    if (!_activeScene) _activeScene = _scenes.back().get();
+    return *_scenes.back();
+}
+
+Scene& Runtime::ActiveScene() {
+    if (!_activeScene) return CreateScene("Untitled");
+    return *_activeScene;
+}
+
+void Runtime::SetActiveScene(Scene& scene) {
+    if (&scene == _dontDestroy.get()) throw InvalidOperationException("DontDestroyOnLoad cannot be the active scene");
+    _activeScene = &scene;
+}
+
+Scene* Runtime::FindScene(const std::string& name) {
+    for (auto& s : _scenes)
+        if (s->name() == name) return s.get();
+    return name == _dontDestroy->name() ? _dontDestroy.get() : nullptr;
+}
+
+std::vector<Scene*> Runtime::Scenes() {
+    std::vector<Scene*> out;
+    for (auto& s : _scenes) out.push_back(s.get());
+    out.push_back(_dontDestroy.get());
+    return out;
+}
+
+void Runtime::UnloadScene(Scene& scene) {
+    if (&scene == _dontDestroy.get()) throw InvalidOperationException("DontDestroyOnLoad cannot be unloaded");
+    scene._loaded = false;
+    auto roots = scene._roots;
+    for (GameObject* root : roots) {
+        if (Ref<GameObject> ref(root); ref) {
+            root->MarkDestroyRequested();
+            DestroyObjectNow(*root);
+        }
+    }
+    auto it = std::find_if(_scenes.begin(), _scenes.end(), [&](const auto& s) { return s.get() == &scene; });
+    std::unique_ptr<Scene> gone = std::move(*it);
+    _scenes.erase(it);
+    if (_activeScene == gone.get()) _activeScene = _scenes.empty() ? nullptr : _scenes.front().get();
+}
+
+void Runtime::DontDestroyOnLoad(GameObject& go) {
+    GameObject& root = go.transform().root()->gameObject();
+    if (root.scene() == _dontDestroy.get()) return;
+    RemoveRoot(root);
+    std::vector<Ref<GameObject>> all;
+    CollectPreOrder(root, all);
+    for (auto& g : all) g->_scene = _dontDestroy.get();
+    AddRoot(root, *_dontDestroy);
+}
+
+void Runtime::AddRoot(GameObject& go, Scene& scene) {
+    go._scene = &scene;
+    scene._roots.push_back(&go);
+}
+
+void Runtime::RemoveRoot(GameObject& go) {
+    if (!go._scene) return;
+    auto& roots = go._scene->_roots;
+    auto it = std::find(roots.begin(), roots.end(), &go);
+    if (it != roots.end()) roots.erase(it);
+}
+
+// ---------------------------------------------------------------- hooks
+
+Listeners::Id Runtime::AddPhaseHook(FramePhase phase, std::function<void()> fn) {
+    return _phaseHooks[static_cast<int>(phase)].Add(std::move(fn));
+}
+
+void Runtime::RemovePhaseHook(FramePhase phase, Listeners::Id id) { _phaseHooks[static_cast<int>(phase)].Remove(id); }
+
+void Runtime::Schedule(FramePhase phase, std::function<void()> fn, int minFrame) {
+    _scheduled[static_cast<int>(phase)].push_back({std::move(fn), minFrame});
+}
+
+TimerHandle Runtime::After(TimeBase base, double seconds, std::function<void()> fn) {
+    auto live = std::make_shared<bool>(true);
+    auto& timers = base == TimeBase::Game ? _gameTimers : _realTimers;
+    double due = Now(base) + std::max(0.0, seconds);
+    timers.emplace(std::make_pair(due, ++_timerSeq), Timer{std::move(fn), live, _frameCount + 1});
+    return TimerHandle(live);
+}
+
+// ---------------------------------------------------------------- life cycle
+
+void Runtime::CallHook(Behaviour& b, void (Behaviour::*hook)(), const char* name) {
+    Ref<Behaviour> previous = std::move(_hookOwner);
+    _hookOwner = Ref<Behaviour>(&b);
+    try {
+        (b.*hook)();
+    } catch (const std::exception& e) {
+        Debug::LogException(e);
+    } catch (...) {
+        Debug::LogError(std::string("Unknown exception escaped ") + name + " of " + b.GetType().fullName);
+    }
+    _hookOwner = std::move(previous);
+}
+
+void Runtime::RefreshBehaviour(Behaviour& b) {
+    Ref<Behaviour> self(&b);
+    GameObject& go = b.gameObject();
+    if (go.activeInHierarchy() && !b._awoken) {
+        if (_batchDepth > 0) {
+            _batchedActivations.emplace_back(&go);
+            return;
+        }
+        b._awoken = true;
+        CallHook(b, &Behaviour::Awake, "Awake");
+        if (!self) return;
+    }
+    const bool want = b._enabled && b._awoken && go.activeInHierarchy();
+    if (want == b._activeAndEnabled) return;
+    b._activeAndEnabled = want;
+    if (want) {
+        if (b._started) {
+            b._tickSlot = _ticking.size();
+            _ticking.push_back(&b);
+        } else if (!b._startQueued) {
+            b._startQueued = true;
+            _startQueue.push_back(self);
+        }
+        CallHook(b, &Behaviour::OnEnable, "OnEnable");
+    } else {
+        if (b._tickSlot != SIZE_MAX) {
+            _ticking[b._tickSlot] = nullptr;
+            b._tickSlot = SIZE_MAX;
+            _tickingDirty = true;
+        }
+        CallHook(b, &Behaviour::OnDisable, "OnDisable");
+    }
+}
+
+void Runtime::RefreshHierarchy(GameObject& root) {
+    std::vector<Ref<GameObject>> all;
+    CollectPreOrder(root, all);
+    for (auto& go : all) {
+        if (!go) continue;
+        const bool active = go->activeInHierarchy();
+        const bool wasActive = go->_activeCache;
+        go->_activeCache = active;
+        if (wasActive && !active) go->_onDeactivated.Invoke("OnDeactivated");
+        for (auto& b : BehaviourRefs(*go))
+            if (b) RefreshBehaviour(*b);
+    }
+}
+
+Runtime::ActivationBatch::ActivationBatch() { ++Current()._batchDepth; }
+
+Runtime::ActivationBatch::~ActivationBatch() {
+    Runtime& rt = Current();
+    if (--rt._batchDepth == 0) rt.EndBatch();
+}
+
+void Runtime::EndBatch() {
+    auto pending = std::move(_batchedActivations);
+    _batchedActivations.clear();
+    std::vector<const GameObject*> seen;
+    for (auto& go : pending) {
+        if (!go || std::find(seen.begin(), seen.end(), go.Get()) != seen.end()) continue;
+        seen.push_back(go.Get());
+        for (auto& b : BehaviourRefs(*go))
+            if (b) RefreshBehaviour(*b);
+    }
+}
+
+void Runtime::RunStarts() {
+    while (!_startQueue.empty()) {
+        auto batch = std::move(_startQueue);
+        _startQueue.clear();
+        for (auto& ref : batch) {
+            Behaviour* b = ref.TryGet();
+            if (!b) continue;
+            b->_startQueued = false;
+            if (!b->_activeAndEnabled || b->_started) continue;
+            b->_started = true;
+            CallHook(*b, &Behaviour::Start, "Start");
+            if (ref && b->_activeAndEnabled && b->_tickSlot == SIZE_MAX) {
+                b->_tickSlot = _ticking.size();
+                _ticking.push_back(b);
+            }
+        }
+    }
+}
+
+void Runtime::Tick(FramePhase phase) {
+    _phase = phase;
+    void (Behaviour::*hook)() = phase == FramePhase::FixedUpdate ? &Behaviour::FixedUpdate
+                                : phase == FramePhase::Update    ? &Behaviour::Update
+                                                                 : &Behaviour::LateUpdate;
+    const char* name = phase == FramePhase::FixedUpdate ? "FixedUpdate" : phase == FramePhase::Update ? "Update" : "LateUpdate";
+    const std::size_t count = _ticking.size();
+    for (std::size_t i = 0; i < count; ++i)
+        if (Behaviour* b = _ticking[i]) CallHook(*b, hook, name);
+    CompactTicking();
+}
+
+void Runtime::CompactTicking() {
+    if (!_tickingDirty) return;
+    _tickingDirty = false;
+    std::size_t out = 0;
+    for (Behaviour* b : _ticking) {
+        if (!b) continue;
+        b->_tickSlot = out;
+        _ticking[out++] = b;
+    }
+    _ticking.resize(out);
+}
+
+// ---------------------------------------------------------------- destruction
+
+void Runtime::RequestDestroy(Object& object) {
+    if (object.IsDestroyed()) return;
+    object.MarkDestroyRequested();
+    if (auto* go = dynamic_cast<GameObject*>(&object)) {
+        std::vector<Ref<GameObject>> all;
+        CollectPreOrder(*go, all);
+        for (auto& g : all) {
+            g->MarkDestroyRequested();
+            for (const auto& c : g->AllComponents()) c->MarkDestroyRequested();
+        }
+    }
+    _destroyQueue.emplace_back(&object);
+}
+
+void Runtime::FlushDestroys() {
+    while (!_destroyQueue.empty()) {
+        auto batch = std::move(_destroyQueue);
+        _destroyQueue.clear();
+        for (auto& ref : batch)
+            if (ref) DestroyObjectNow(*ref);
+    }
+}
+
+void Runtime::DestroyObjectNow(Object& object) {
+    object.MarkDestroyRequested();
+    if (auto* go = dynamic_cast<GameObject*>(&object)) {
+        Ref<GameObject> self(go);
+        std::vector<Ref<GameObject>> all;
+        CollectPreOrder(*go, all);
+        for (auto& g : all) {
+            if (!g) continue;
+            g->MarkDestroyRequested();
+            if (g->_activeCache) {
+                g->_activeCache = false;
+                g->_onDeactivated.Invoke("OnDeactivated");
+            }
+            for (auto& b : BehaviourRefs(*g)) {
+                if (!b || !b->_activeAndEnabled) continue;
+                b->_enabled = false;
+                RefreshBehaviour(*b);
+            }
+        }
+        for (auto& g : all) {
+            if (!g) continue;
+            for (auto& b : BehaviourRefs(*g))
+                if (b && b->_awoken) CallHook(*b, &Behaviour::OnDestroy, "OnDestroy");
+        }
+        if (!self) return; // a hook destroyed it already
+        for (auto it = all.rbegin(); it != all.rend(); ++it) {
+            if (!*it) continue;
+            GameObject& g = **it;
+            for (const auto& c : g.AllComponents()) c->DestroyNow();
+            g.DestroyNow();
+        }
+        Transform& t = go->transform();
+        if (t._parent) {
+            auto& siblings = t._parent->_children;
+            siblings.erase(std::find(siblings.begin(), siblings.end(), &t));
+            t._parent = nullptr;
+        } else {
+            RemoveRoot(*go);
+        }
+        delete go;
+        return;
+    }
+    if (auto* c = dynamic_cast<Component*>(&object)) {
+        if (dynamic_cast<Transform*>(c)) {
+            Debug::LogError("Destroying the Transform component is not permitted; destroy its game object instead.");
+            return;
+        }
+        Ref<Component> ref(c);
+        if (auto* b = dynamic_cast<Behaviour*>(c)) {
+            if (b->_activeAndEnabled) {
+                b->_enabled = false;
+                RefreshBehaviour(*b);
+            }
+            if (ref && b->_awoken) CallHook(*b, &Behaviour::OnDestroy, "OnDestroy");
+        }
+        if (!ref) return;
+        c->DestroyNow();
+        c->gameObject().RemoveComponent(c);
+        return;
+    }
+    object.DestroyNow();
+}
+
+void Runtime::DestroyAll() {
+    std::vector<Scene*> scenes = Scenes();
+    for (Scene* scene : scenes) {
+        auto roots = scene->_roots;
+        for (GameObject* root : roots) {
+            if (Ref<GameObject>(root)) DestroyObjectNow(*root);
+        }
+    }
+}
+
+void Runtime::Quit() {
+    if (_quitting) return;
+    _quitting = true;
+    for (Scene* scene : Scenes())
+        for (GameObject* root : std::vector<GameObject*>(scene->_roots)) {
+            std::vector<Ref<GameObject>> all;
+            CollectPreOrder(*root, all);
+            for (auto& g : all)
+                for (auto& b : BehaviourRefs(*g))
+                    if (b && b->_awoken) CallHook(*b, &Behaviour::OnApplicationQuit, "OnApplicationQuit");
+        }
+    _onQuit.Invoke("OnQuit");
+}
+
+} // namespace Engine

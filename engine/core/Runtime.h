@@ -1,0 +1,190 @@
+#pragma once
+// The running engine: one clock, the loaded scenes and the frame loop. One Runtime exists at a
+// time (Runtime::Current()); tests make their own with a manual clock and drive it a frame at a
+// time.
+//
+// Each frame: Input -> fixed steps (FixedUpdate) -> Update -> Timers (due timers and resumed
+// tasks) -> LateUpdate -> EndOfFrame (deferred destruction, end-of-frame waits) -> Render.
+// Pending Start hooks run before the fixed steps and again before Update. A behaviour is ticked
+// only after its Start has run. Every hook and callback runs inside a guard that logs what escapes.
+#include "engine/core/Clock.h"
+#include "engine/core/Fwd.h"
+#include "engine/core/Listeners.h"
+#include "engine/core/Object.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+enum class FramePhase { Input, FixedUpdate, Update, Timers, LateUpdate, EndOfFrame, Render };
+constexpr int FramePhaseCount = 7;
+
+enum class TimeBase { Game, Real };
+
+// A pending timer; cancelling twice, or after it fired, does nothing.
+class TimerHandle {
+public:
+    TimerHandle() = default;
+    explicit TimerHandle(std::shared_ptr<bool> live) : _live(std::move(live)) {}
+    void Cancel() {
+        if (_live) *_live = false;
+    }
+    bool Pending() const { return _live && *_live; }
+
+private:
+    std::shared_ptr<bool> _live;
+};
+
+class Runtime {
+public:
+    // Uses a manual clock when none is given.
+    explicit Runtime(std::unique_ptr<Clock> clock = nullptr);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    // The running engine; throws InvalidOperationException when there is none.
+    static Runtime& Current();
+    static Runtime* TryCurrent() { return _current; }
+
+    // ---- Driving the loop (a manual clock is advanced by the frame duration before each frame)
+    void Step();
+    void Step(double seconds);
+    void RunFrames(int count);
+    // Runs frames until `seconds` of real time have passed.
+    void RunFor(double seconds);
+    // Runs frames until the predicate holds (checked before each frame) or `limitSeconds` of real
+    // time have passed; returns whether it held.
+    bool RunUntil(const std::function<bool()>& predicate, double limitSeconds);
+    double FrameDuration() const { return _frameDuration; }
+    void FrameDuration(double seconds) { _frameDuration = seconds; }
+    Clock& clock() { return *_clock; }
+    ManualClock* manualClock() { return _clock->IsManual() ? static_cast<ManualClock*>(_clock.get()) : nullptr; }
+    bool InFrame() const { return _inFrame; }
+    FramePhase CurrentPhase() const { return _phase; }
+
+    // ---- Scenes
+    Scene& CreateScene(const std::string& name); // becomes active when it is the first
+    Scene& ActiveScene();
+    void SetActiveScene(Scene& scene);
+    Scene* FindScene(const std::string& name);
+    std::vector<Scene*> Scenes(); // loaded scenes in load order, "DontDestroyOnLoad" last
+    // Destroys the scene's objects at once and removes it.
+    void UnloadScene(Scene& scene);
+    void DontDestroyOnLoad(GameObject& root);
+    Scene& DontDestroyOnLoadScene() { return *_dontDestroy; }
+
+    // ---- Hooks on phases, timers and one-shot work
+    Listeners::Id AddPhaseHook(FramePhase phase, std::function<void()> fn);
+    void RemovePhaseHook(FramePhase phase, Listeners::Id id);
+    // Runs once at the first `phase` of a frame whose number is at least `minFrame`.
+    void Schedule(FramePhase phase, std::function<void()> fn, int minFrame = 0);
+    // Runs at the Timers phase once `seconds` have passed on the time base, never in the frame it
+    // was set in (a zero delay lands on the next frame).
+    TimerHandle After(TimeBase base, double seconds, std::function<void()> fn);
+    double Now(TimeBase base) const;
+
+    // Awake and OnEnable of objects activated inside a batch run when the outermost batch ends,
+    // in activation order, so that every object of an instantiated hierarchy exists first.
+    class ActivationBatch {
+    public:
+        ActivationBatch();
+        ~ActivationBatch();
+        ActivationBatch(const ActivationBatch&) = delete;
+        ActivationBatch& operator=(const ActivationBatch&) = delete;
+    };
+
+    // OnApplicationQuit on every behaviour, then the quit listeners; further frames still run.
+    void Quit();
+    bool IsQuitting() const { return _quitting; }
+    Listeners& OnQuit() { return _onQuit; }
+
+    // The behaviour whose hook is running (null outside hooks); tasks started inside a hook stop
+    // resuming once that behaviour is destroyed.
+    Behaviour* HookOwner() const { return _hookOwner.TryGet(); }
+    const Ref<Behaviour>& HookOwnerRef() const { return _hookOwner; }
+
+    // Runs fn, logging anything it throws with its type and text; returns false when it threw.
+    static bool Guard(const char* where, const std::function<void()>& fn);
+
+    // ---- Engine internals used by the object model
+    void RefreshBehaviour(Behaviour& b);
+    void RefreshHierarchy(GameObject& root);
+    void RequestDestroy(Object& object);
+    void DestroyObjectNow(Object& object);
+    void AddRoot(GameObject& go, Scene& scene);
+    void RemoveRoot(GameObject& go);
+    std::int64_t FrameCount() const { return _frameCount; }
+
+    struct TimeState {
+        double time = 0, unscaledTime = 0, fixedTime = 0;
+        float deltaTime = 0, unscaledDeltaTime = 0, smoothDeltaTime = 0;
+        float fixedDeltaTime = 0.02f, maximumDeltaTime = 1.0f / 3.0f, timeScale = 1;
+        double startReal = 0;
+        bool inFixedStep = false;
+    };
+    TimeState& time() { return _time; }
+    const TimeState& time() const { return _time; }
+
+private:
+    struct Timer {
+        std::function<void()> fn;
+        std::shared_ptr<bool> live;
+        std::int64_t minFrame;
+    };
+    struct Scheduled {
+        std::function<void()> fn;
+        int minFrame;
+    };
+
+    void Frame();
+    void AdvanceTime();
+    void RunStarts();
+    void Tick(FramePhase phase);
+    void RunPhase(FramePhase phase);
+    void RunScheduled(FramePhase phase);
+    void RunTimers();
+    void RunTimers(std::map<std::pair<double, std::uint64_t>, Timer>& timers, double now);
+    void FlushDestroys();
+    void CompactTicking();
+    void DestroyAll();
+    void CallHook(Behaviour& b, void (Behaviour::*hook)(), const char* name);
+    void ActivateNow(GameObject& root);
+    void EndBatch();
+
+    static Runtime* _current;
+    std::unique_ptr<Clock> _clock;
+    TimeState _time;
+    double _frameDuration = 1.0 / 60.0;
+    double _lastReal = 0;
+    std::int64_t _frameCount = 0;
+    bool _inFrame = false;
+    bool _quitting = false;
+    FramePhase _phase = FramePhase::Input;
+
+    std::vector<std::unique_ptr<Scene>> _scenes;
+    std::unique_ptr<Scene> _dontDestroy;
+    Scene* _activeScene = nullptr;
+
+    std::vector<Behaviour*> _ticking; // started, active and enabled; null slots are removed later
+    bool _tickingDirty = false;
+    std::vector<Ref<Behaviour>> _startQueue;
+    std::vector<Ref<Object>> _destroyQueue;
+    int _batchDepth = 0;
+    std::vector<Ref<GameObject>> _batchedActivations;
+
+    std::array<Listeners, FramePhaseCount> _phaseHooks;
+    std::array<std::vector<Scheduled>, FramePhaseCount> _scheduled;
+    std::map<std::pair<double, std::uint64_t>, Timer> _gameTimers, _realTimers;
+    std::uint64_t _timerSeq = 0;
+    Listeners _onQuit;
+    Ref<Behaviour> _hookOwner;
+};
+
+} // namespace Engine

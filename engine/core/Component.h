@@ -61,7 +61,8 @@ private:
     bool _started = false;
     bool _activeAndEnabled = false;
     bool _startQueued = false;
-    std::size_t _tickSlot = SIZE_MAX;
+    // Slot in each tick list (fixed, update, late); SIZE_MAX when not listed.
+    std::size_t _tickSlots[3] = {SIZE_MAX, SIZE_MAX, SIZE_MAX};
 };
 
 } // namespace Engine

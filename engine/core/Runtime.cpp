@@ -313,19 +313,14 @@ void Runtime::RefreshBehaviour(Behaviour& b) {
     b._activeAndEnabled = want;
     if (want) {
         if (b._started) {
-            b._tickSlot = _ticking.size();
-            _ticking.push_back(&b);
+            StartTicking(b);
         } else if (!b._startQueued) {
             b._startQueued = true;
             _startQueue.push_back(self);
         }
         CallHook(b, &Behaviour::OnEnable, "OnEnable");
     } else {
-        if (b._tickSlot != SIZE_MAX) {
-            _ticking[b._tickSlot] = nullptr;
-            b._tickSlot = SIZE_MAX;
-            _tickingDirty = true;
-        }
+        StopTicking(b);
         CallHook(b, &Behaviour::OnDisable, "OnDisable");
     }
 }
@@ -374,36 +369,75 @@ void Runtime::RunStarts() {
             if (!b->_activeAndEnabled || b->_started) continue;
             b->_started = true;
             CallHook(*b, &Behaviour::Start, "Start");
-            if (ref && b->_activeAndEnabled && b->_tickSlot == SIZE_MAX) {
-                b->_tickSlot = _ticking.size();
-                _ticking.push_back(b);
-            }
+            if (ref && b->_activeAndEnabled) StartTicking(*b);
         }
+    }
+}
+
+namespace {
+constexpr const char* TickHookNames[3] = {"FixedUpdate", "Update", "LateUpdate"};
+
+int TickSlot(FramePhase phase) {
+    return phase == FramePhase::FixedUpdate ? 0 : phase == FramePhase::Update ? 1 : 2;
+}
+
+struct Untouched final : Behaviour {};
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+#pragma GCC diagnostic ignored "-Wpedantic"
+// Whether the behaviour's class overrides the hook: the address the call would reach differs from
+// the engine's empty default. Behaviours that never tick cost nothing per frame.
+bool Overrides(Behaviour& b, void (Behaviour::*hook)()) {
+    static Untouched untouched;
+    return reinterpret_cast<void*>(b.*hook) != reinterpret_cast<void*>(untouched.*hook);
+}
+#pragma GCC diagnostic pop
+} // namespace
+
+Runtime::Hook Runtime::TickHook(int slot) {
+    return slot == 0 ? &Behaviour::FixedUpdate : slot == 1 ? &Behaviour::Update : &Behaviour::LateUpdate;
+}
+
+void Runtime::StartTicking(Behaviour& b) {
+    for (int slot = 0; slot < 3; ++slot) {
+        if (b._tickSlots[slot] != SIZE_MAX || !Overrides(b, TickHook(slot))) continue;
+        b._tickSlots[slot] = _tickLists[slot].items.size();
+        _tickLists[slot].items.push_back(&b);
+    }
+}
+
+void Runtime::StopTicking(Behaviour& b) {
+    for (int slot = 0; slot < 3; ++slot) {
+        std::size_t& at = b._tickSlots[slot];
+        if (at == SIZE_MAX) continue;
+        _tickLists[slot].items[at] = nullptr;
+        _tickLists[slot].dirty = true;
+        at = SIZE_MAX;
     }
 }
 
 void Runtime::Tick(FramePhase phase) {
     _phase = phase;
-    void (Behaviour::*hook)() = phase == FramePhase::FixedUpdate ? &Behaviour::FixedUpdate
-                                : phase == FramePhase::Update    ? &Behaviour::Update
-                                                                 : &Behaviour::LateUpdate;
-    const char* name = phase == FramePhase::FixedUpdate ? "FixedUpdate" : phase == FramePhase::Update ? "Update" : "LateUpdate";
-    const std::size_t count = _ticking.size();
+    const int slot = TickSlot(phase);
+    const Hook hook = TickHook(slot);
+    TickList& list = _tickLists[slot];
+    const std::size_t count = list.items.size();
     for (std::size_t i = 0; i < count; ++i)
-        if (Behaviour* b = _ticking[i]) CallHook(*b, hook, name);
-    CompactTicking();
+        if (Behaviour* b = list.items[i]) CallHook(*b, hook, TickHookNames[slot]);
+    CompactTicking(list, slot);
 }
 
-void Runtime::CompactTicking() {
-    if (!_tickingDirty) return;
-    _tickingDirty = false;
+void Runtime::CompactTicking(TickList& list, int slot) {
+    if (!list.dirty) return;
+    list.dirty = false;
     std::size_t out = 0;
-    for (Behaviour* b : _ticking) {
+    for (Behaviour* b : list.items) {
         if (!b) continue;
-        b->_tickSlot = out;
-        _ticking[out++] = b;
+        b->_tickSlots[slot] = out;
+        list.items[out++] = b;
     }
-    _ticking.resize(out);
+    list.items.resize(out);
 }
 
 // ---------------------------------------------------------------- destruction

@@ -152,7 +152,6 @@ private:
     void RunTimers();
     void RunTimers(std::map<std::pair<double, std::uint64_t>, Timer>& timers, double now);
     void FlushDestroys();
-    void CompactTicking();
     void DestroyAll();
     void CallHook(Behaviour& b, void (Behaviour::*hook)(), const char* name);
     void ActivateNow(GameObject& root);
@@ -172,8 +171,18 @@ private:
     std::unique_ptr<Scene> _dontDestroy;
     Scene* _activeScene = nullptr;
 
-    std::vector<Behaviour*> _ticking; // started, active and enabled; null slots are removed later
-    bool _tickingDirty = false;
+    // Started, active and enabled behaviours that override the list's hook; null slots are removed
+    // after each pass, so a behaviour can leave the list while it is being walked.
+    struct TickList {
+        std::vector<Behaviour*> items;
+        bool dirty = false;
+    };
+    TickList _tickLists[3]; // FixedUpdate, Update, LateUpdate
+    using Hook = void (Behaviour::*)();
+    static Hook TickHook(int slot);
+    void StartTicking(Behaviour& b);
+    void StopTicking(Behaviour& b);
+    void CompactTicking(TickList& list, int slot);
     std::vector<Ref<Behaviour>> _startQueue;
     std::vector<Ref<Object>> _destroyQueue;
     int _batchDepth = 0;

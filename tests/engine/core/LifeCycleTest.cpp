@@ -14,6 +14,23 @@ ENGINE_REGISTER(TestSupport::Recorder);
 
 namespace {
 
+struct Counting : Engine::Behaviour {
+    ENGINE_TYPE(Counting, Engine::Behaviour)
+public:
+    int updates = 0, lates = 0;
+
+protected:
+    void Update() override { ++updates; }
+};
+struct LateOnly : Counting {
+    ENGINE_TYPE(LateOnly, Counting)
+
+protected:
+    void LateUpdate() override { ++lates; }
+};
+ENGINE_REGISTER(Counting);
+ENGINE_REGISTER(LateOnly);
+
 class LifeCycle : public ::testing::Test {
 protected:
     void SetUp() override { Recorder::Journal().clear(); }
@@ -57,6 +74,18 @@ TEST_F(LifeCycle, DeactivationDisablesSynchronouslyAndReactivationDoesNotRestart
     parent->SetActive(true);
     runtime.Step();
     EXPECT_EQ(journal(), (std::vector<std::string>{"r.OnDisable", "r.OnEnable", "r.Update", "r.LateUpdate"}));
+}
+
+TEST_F(LifeCycle, InheritedAndOwnOverridesAreBothTicked) {
+    auto* leaf = GameObject::Create("a")->AddComponent<LateOnly>();
+    runtime.RunFrames(3);
+    EXPECT_EQ(leaf->updates, 3);
+    EXPECT_EQ(leaf->lates, 3);
+    leaf->enabled(false);
+    runtime.Step();
+    leaf->enabled(true);
+    runtime.Step();
+    EXPECT_EQ(leaf->updates, 4);
 }
 
 TEST_F(LifeCycle, InactiveObjectGetsAwakeOnlyWhenFirstActivated) {

@@ -70,7 +70,7 @@ void GameObject::SetActive(bool value) {
 
 Component* GameObject::AddComponent(const TypeInfo& type) {
     if (!type.factory) throw std::invalid_argument("Cannot add a component of type " + type.fullName);
-    if (type.IsA(Transform::StaticType())) throw InvalidOperationException("A game object has one Transform only");
+    if (type.IsA(Transform::StaticType())) return ReplaceTransform(type);
     std::unique_ptr<Object> made = type.factory();
     auto* component = dynamic_cast<Component*>(made.get());
     if (!component) throw std::invalid_argument(type.fullName + " is not a component");
@@ -159,6 +159,28 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& t
                 return false;
             });
     return out;
+}
+
+Component* GameObject::ReplaceTransform(const TypeInfo& type) {
+    if (&_transform->GetType() != &Transform::StaticType())
+        throw InvalidOperationException(Name() + " already has a " + _transform->GetType().shortName);
+    if (&type == &Transform::StaticType()) return _transform;
+    std::unique_ptr<Object> made = type.factory();
+    auto* replacement = static_cast<Transform*>(made.release());
+    Transform* old = _transform;
+    replacement->_gameObject = this;
+    replacement->_localPosition = old->_localPosition;
+    replacement->_localRotation = old->_localRotation;
+    replacement->_localScale = old->_localScale;
+    replacement->_parent = old->_parent;
+    replacement->_children = std::move(old->_children);
+    for (Transform* child : replacement->_children) child->_parent = replacement;
+    if (Transform* parent = old->_parent) std::replace(parent->_children.begin(), parent->_children.end(), old, replacement);
+    old->_parent = nullptr;
+    _transform = replacement;
+    old->DestroyNow();
+    _components.front().reset(replacement);
+    return replacement;
 }
 
 void GameObject::RemoveComponent(Component* c) {

@@ -37,6 +37,8 @@ public:
     bool CompareTag(const std::string& t) const { return _tag == t; }
 
     // Adds a component; a behaviour on an active object gets Awake and OnEnable before this returns.
+    // Adding a class derived from Transform (a UI rect transform) replaces the plain Transform in
+    // place, keeping its placement, parent and children; handles to the old one read as null.
     template <class T> T* AddComponent() { return static_cast<T*>(AddComponent(T::StaticType())); }
     Component* AddComponent(const TypeInfo& type);
     // Returns the existing component of this type or adds one.
@@ -94,6 +96,7 @@ private:
     friend class Scene;
     GameObject(std::string name, Scene* scene);
     void RemoveComponent(Component* c);
+    Component* ReplaceTransform(const TypeInfo& type);
 
     Transform* _transform = nullptr;
     Scene* _scene = nullptr;

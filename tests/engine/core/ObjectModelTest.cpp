@@ -20,6 +20,10 @@ struct Marker : Engine::Behaviour {
 struct SpecialMarker : Marker {
     ENGINE_TYPE(SpecialMarker, Marker)
 };
+struct BoxTransform : Engine::Transform {
+    ENGINE_TYPE(BoxTransform, Engine::Transform)
+};
+ENGINE_REGISTER(BoxTransform);
 ENGINE_REGISTER(Marker);
 ENGINE_REGISTER(SpecialMarker);
 
@@ -113,6 +117,23 @@ TEST_F(ObjectModel, TransformPointsAndDirectionsRoundTrip) {
     go->transform().LookAt(Vector3{0, 0, -5});
     EXPECT_TRUE(Near(go->transform().forward(), {0, 0, -1}));
     EXPECT_TRUE(Near(go->transform().up(), {0, 1, 0}));
+}
+
+TEST_F(ObjectModel, AddingADerivedTransformReplacesThePlainOneInPlace) {
+    GameObject* parent = GameObject::Create("p");
+    GameObject* go = GameObject::Create("go", &parent->transform());
+    GameObject* child = GameObject::Create("c", &go->transform());
+    go->transform().localPosition({1, 2, 3});
+    Ref<Engine::Transform> old(&go->transform());
+    auto* box = go->AddComponent<BoxTransform>();
+    EXPECT_EQ(&go->transform(), box);
+    EXPECT_FALSE(old);
+    EXPECT_TRUE(Near(box->localPosition(), {1, 2, 3}));
+    EXPECT_EQ(box->parent(), &parent->transform());
+    EXPECT_EQ(parent->transform().GetChild(0), box);
+    EXPECT_EQ(child->transform().parent(), box);
+    EXPECT_EQ(go->GetComponent<BoxTransform>(), box);
+    EXPECT_THROW(go->AddComponent<BoxTransform>(), Engine::InvalidOperationException);
 }
 
 TEST_F(ObjectModel, LayersByNameAndTags) {

@@ -1,6 +1,9 @@
-// Hot paths of the engine core: per-frame dispatch and checked handles.
+// Hot paths of the engine core: per-frame dispatch, checked handles, reactive sets, task resumes.
+#include "engine/async/Delay.h"
+#include "engine/async/Task.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/rx/ReactiveProperty.h"
 
 #include <benchmark/benchmark.h>
 
@@ -37,6 +40,36 @@ void RefDereference(benchmark::State& state) {
     }
 }
 BENCHMARK(RefDereference);
+
+// Setting a property that notifies `subscribers` handlers; reported per set.
+void ReactiveSet(benchmark::State& state) {
+    Engine::ReactiveProperty<int> property(0);
+    long long sum = 0;
+    std::vector<Engine::Disposable> subscriptions;
+    for (int i = 0; i < state.range(0); ++i) subscriptions.push_back(property.Subscribe([&sum](int v) { sum += v; }));
+    int value = 0;
+    for (auto _ : state) property.Value(++value);
+    benchmark::DoNotOptimize(sum);
+}
+BENCHMARK(ReactiveSet)->Arg(1)->Arg(10)->Arg(100);
+
+// One frame of 1,000 tasks each awaiting the next frame; reported per resume.
+Engine::Task<> WaitFrames(const bool& stop) {
+    while (!stop) co_await Engine::NextFrame();
+}
+void TaskResumeNextFrame(benchmark::State& state) {
+    bool stop = false;
+    {
+        Engine::Runtime runtime;
+        const int count = 1000;
+        for (int i = 0; i < count; ++i) WaitFrames(stop).Forget();
+        for (auto _ : state) runtime.Step();
+        state.SetItemsProcessed(state.iterations() * count);
+        stop = true;
+        runtime.Step();
+    }
+}
+BENCHMARK(TaskResumeNextFrame)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 
 #include <algorithm>
 #include <vector>
@@ -71,7 +72,11 @@ void RoutineRunner::Step() {
     _stepping = true;
     while (!_stopped && !_stack.empty()) {
         auto frame = _stack.back()._handle;
-        frame.resume();
+        {
+            // Tasks a step starts belong to the routine's behaviour, as if started in its hook.
+            Runtime::OwnerScope owner(_owner.TryGet());
+            frame.resume();
+        }
         if (_stopped) break;
         Routine::promise_type& promise = frame.promise();
         if (promise._error) {

@@ -296,6 +296,14 @@ void Runtime::CallHook(Behaviour& b, void (Behaviour::*hook)(), const char* name
     _hookOwner = std::move(previous);
 }
 
+Runtime::OwnerScope::OwnerScope(Behaviour* owner) : _previous(std::move(Current()._hookOwner)) {
+    Current()._hookOwner = Ref<Behaviour>(owner);
+}
+
+Runtime::OwnerScope::~OwnerScope() {
+    if (Runtime* rt = TryCurrent()) rt->_hookOwner = std::move(_previous);
+}
+
 void Runtime::RefreshBehaviour(Behaviour& b) {
     Ref<Behaviour> self(&b);
     GameObject& go = b.gameObject();

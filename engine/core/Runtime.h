@@ -109,6 +109,17 @@ public:
     // resuming once that behaviour is destroyed.
     Behaviour* HookOwner() const { return _hookOwner.TryGet(); }
     const Ref<Behaviour>& HookOwnerRef() const { return _hookOwner; }
+    // Makes `owner` the hook owner while a callback runs on its behalf (a routine step).
+    class OwnerScope {
+    public:
+        explicit OwnerScope(Behaviour* owner);
+        ~OwnerScope();
+        OwnerScope(const OwnerScope&) = delete;
+        OwnerScope& operator=(const OwnerScope&) = delete;
+
+    private:
+        Ref<Behaviour> _previous;
+    };
 
     // Runs fn, logging anything it throws with its type and text; returns false when it threw.
     static bool Guard(const char* where, const std::function<void()>& fn);

@@ -1,5 +1,6 @@
 #include "AsyncTestSupport.h"
 
+#include "engine/async/Delay.h"
 #include "engine/async/Routine.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/Time.h"
@@ -51,6 +52,17 @@ Routine DeactivatesItsObject(Host& host, int& alive) {
     co_yield nullptr;
     host.gameObject().SetActive(false);
     co_yield nullptr;
+}
+
+Task<> NotesAfterASecond(std::vector<std::string>& journal, int& alive) {
+    LiveLocal local(alive);
+    co_await Delay(1.0);
+    journal.push_back("resumed");
+}
+
+Routine StartsATaskInItsSecondStep(std::vector<std::string>& journal, int& alive) {
+    co_yield nullptr;
+    NotesAfterASecond(journal, alive).Forget();
 }
 
 struct YieldCase {
@@ -183,6 +195,17 @@ TEST_F(RoutineTest, ExceptionInAStepIsLoggedAndEndsOnlyThatRoutine) {
     EXPECT_EQ(log.Count(LogType::Exception, "std::runtime_error: bad step"), 1);
     EXPECT_TRUE(healthy.IsRunning());
     EXPECT_EQ(frames.size(), 4u);
+}
+
+TEST_F(RoutineTest, TaskStartedInALaterStepBelongsToTheRoutinesBehaviour) {
+    Host& host = MakeHost();
+    Routines::Start(host, StartsATaskInItsSecondStep(journal, alive));
+    runtime.Step();
+    EXPECT_EQ(alive, 1);
+    Object::Destroy(&host.gameObject());
+    runtime.RunFor(2.0);
+    EXPECT_TRUE(journal.empty());
+    EXPECT_EQ(alive, 0);
 }
 
 TEST_F(RoutineTest, StartNeedsAnActiveObject) {

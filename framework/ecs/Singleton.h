@@ -1,0 +1,68 @@
+#pragma once
+// The lazily created scene singleton under the framework's registries. The first Instance() finds
+// the T in the loaded scenes or creates one on an object named after T that survives scene loads.
+// Once an instance of T is destroyed or the application quits, Instance() warns and returns null
+// for the rest of the run, so that whatever leaves a registry at shut-down can tell it is gone.
+// A run is one engine Runtime: tests start a fresh run with each Runtime.
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+
+#include <memory>
+#include <mutex>
+
+namespace Tarnix::Utilities {
+
+namespace Detail {
+// A token that lives exactly as long as the running engine; null when none runs.
+std::shared_ptr<const void> CurrentRun();
+} // namespace Detail
+
+template <class T> class Singleton : public Engine::Behaviour {
+    ENGINE_TYPE(Singleton<T>, Engine::Behaviour)
+public:
+    Singleton() = default;
+
+    // The single T, or null (with a warning) once it has been destroyed or the application quits.
+    // The pointer lives no longer than the calling code's turn; keep a Ref.
+    static T* Instance() {
+        if (ShuttingDown()) {
+            Engine::Debug::LogWarning("[Singleton] Instance '" + Engine::FullTypeName<T>() +
+                                      "' already destroyed. Returning null.");
+            return nullptr;
+        }
+        if (T* instance = m_Instance.TryGet()) return instance;
+        std::lock_guard lock(m_Lock);
+        if (!m_Instance) m_Instance = FindOrCreate();
+        return m_Instance.TryGet();
+    }
+
+protected:
+    void OnApplicationQuit() override { ShutDown(); }
+    void OnDestroy() override { ShutDown(); }
+
+private:
+    static T* FindOrCreate() {
+        if (T* found = Engine::GameObject::FindObjectOfType<T>()) return found;
+        Engine::GameObject* holder = Engine::GameObject::Create(Engine::ShortTypeName<T>());
+        T* created = holder->AddComponent<T>();
+        Engine::Runtime::Current().DontDestroyOnLoad(*holder);
+        return created;
+    }
+    static void ShutDown() {
+        m_ShuttingDown = true;
+        m_ShutDownRun = Detail::CurrentRun();
+    }
+    // The flag holds for the rest of the run that set it.
+    static bool ShuttingDown() {
+        if (m_ShuttingDown && m_ShutDownRun.expired()) m_ShuttingDown = false;
+        return m_ShuttingDown;
+    }
+
+    inline static bool m_ShuttingDown = false;
+    inline static std::weak_ptr<const void> m_ShutDownRun;
+    inline static std::mutex m_Lock;
+    inline static Engine::Ref<T> m_Instance;
+};
+
+} // namespace Tarnix::Utilities

@@ -1,0 +1,333 @@
+#include "engine/assets/Resources.h"
+
+#include "engine/assets/Json.h"
+#include "engine/assets/ScriptableObject.h"
+#include "engine/assets/Serialization.h"
+#include "engine/assets/detail/Content.h"
+#include "engine/assets/detail/ObjectReader.h"
+#include "engine/assets/detail/OperationState.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace Engine {
+namespace {
+
+struct DestroyAndDelete {
+    void operator()(Object* object) const {
+        Object::DestroyImmediate(object);
+        delete object;
+    }
+};
+using OwnedAsset = std::unique_ptr<Object, DestroyAndDelete>;
+
+struct Entry {
+    Ref<Object> object; // a template's root, or the owned asset
+    OwnedAsset owned;   // configs and assets of registered kinds
+};
+
+struct Located {
+    std::filesystem::path file;
+    std::string relative; // under the folder, with its extension
+    const Resources::Loader* loader = nullptr; // null for JSON
+};
+
+struct State {
+    std::filesystem::path root;
+    Ref<GameObject> holder; // the inactive parent of every loaded template
+    bool holderMade = false;
+    std::unordered_map<std::string, Entry> assets;
+    std::vector<std::string> loading; // paths being read now, innermost last
+    std::vector<std::pair<std::string, Resources::Loader>> loaders;
+
+    void Forget() {
+        for (auto& [path, entry] : assets)
+            if (auto* root = dynamic_cast<GameObject*>(entry.object.TryGet()); root && !entry.owned) Object::DestroyImmediate(root);
+        assets.clear();
+    }
+};
+
+State& Content() {
+    static State state;
+    // The templates went with the Runtime that held them, and what referred to them goes too.
+    if (state.holderMade && !state.holder) {
+        state.holderMade = false;
+        state.assets.clear();
+    }
+    return state;
+}
+
+Transform& Holder(State& s) {
+    if (!s.holder) {
+        GameObject* holder = GameObject::Create("Resources");
+        holder->SetActive(false);
+        Runtime::Current().DontDestroyOnLoad(*holder);
+        s.holder = Ref<GameObject>(holder);
+        s.holderMade = true;
+    }
+    return s.holder->transform();
+}
+
+std::string Shown(const State& s, const std::string& relative) {
+    std::filesystem::path root = s.root;
+    if (!root.has_filename()) root = root.parent_path();
+    return (root.filename() / relative).generic_string();
+}
+
+bool PlainPath(std::string_view path) {
+    if (path.empty()) return false;
+    for (std::size_t start = 0;;) {
+        const std::size_t slash = path.find('/', start);
+        const std::string_view part = path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+        if (part.empty() || part == "." || part == "..") return false;
+        for (char c : part)
+            if (static_cast<unsigned char>(c) < 0x20 || c == '\\' || c == ':') return false;
+        if (slash == std::string_view::npos) return true;
+        start = slash + 1;
+    }
+}
+
+std::string PathRule(std::string_view path) {
+    return "a plain resource path (relative, \"/\"-separated names, no \".\", \"..\", \"\\\" or \":\"), got \"" +
+           std::string(path) + "\"";
+}
+
+// A link inside the folder must not lead out of it.
+bool InsideRoot(const State& s, const std::filesystem::path& file) {
+    std::error_code error;
+    const std::filesystem::path base = std::filesystem::weakly_canonical(s.root, error);
+    const std::filesystem::path real = std::filesystem::weakly_canonical(file, error);
+    if (error) return false;
+    auto baseEnd = base.end();
+    if (!base.has_filename()) --baseEnd;
+    return std::mismatch(base.begin(), baseEnd, real.begin(), real.end()).first == baseEnd;
+}
+
+std::optional<Located> Locate(State& s, std::string_view path) {
+    if (s.root.empty()) throw AssetError("no assets folder: set it with Resources::Root");
+    std::vector<Located> found;
+    auto consider = [&](const std::string& extension, const Resources::Loader* loader) {
+        std::string relative = std::string(path) + extension;
+        std::filesystem::path file = s.root / relative;
+        if (std::filesystem::is_regular_file(file)) found.push_back({std::move(file), std::move(relative), loader});
+    };
+    consider(".json", nullptr);
+    for (const auto& [extension, loader] : s.loaders) consider(extension, &loader);
+    if (found.empty()) return std::nullopt;
+    if (found.size() > 1)
+        throw AssetError("resource path \"" + std::string(path) + "\" names both " + Shown(s, found[0].relative) + " and " +
+                         Shown(s, found[1].relative));
+    if (!InsideRoot(s, found.front().file)) throw AssetError(Shown(s, found.front().relative) + ": leads outside the assets folder");
+    return found.front();
+}
+
+std::string ReadText(const std::filesystem::path& file, const std::string& shown) {
+    std::ifstream in(file, std::ios::binary);
+    std::string text(std::istreambuf_iterator<char>(in), {});
+    if (!in) throw AssetError(shown + ": cannot be read");
+    return text;
+}
+
+Json ParseFile(const std::filesystem::path& file, const std::string& shown) {
+    std::string error;
+    std::optional<Json> json = Serialization::Parse(ReadText(file, shown), error);
+    if (!json) throw AssetError(shown + ": " + error);
+    return std::move(*json);
+}
+
+Object* LoadAny(std::string_view path);
+
+Object* Match(Object* asset, const TypeInfo& type) {
+    if (!asset) return nullptr;
+    if (auto* root = dynamic_cast<GameObject*>(asset)) {
+        if (GameObject::StaticType().IsA(type)) return root;
+        return type.IsA(Component::StaticType()) ? root->GetComponent(type) : nullptr;
+    }
+    return asset->GetType().IsA(type) ? asset : nullptr;
+}
+
+// An {"asset": path} reference met while reading a file.
+Object* LoadReferenced(std::string_view path, const TypeInfo& type, ReadContext& context) {
+    if (!PlainPath(path)) context.Fail(PathRule(path));
+    const auto& loading = Content().loading;
+    if (std::find(loading.begin(), loading.end(), path) != loading.end())
+        context.Fail("a reference to \"" + std::string(path) + "\", which is being loaded: assets cannot refer to each other in a loop");
+    Object* asset = LoadAny(path);
+    if (!asset) context.Fail("a reference to an existing asset, but there is no \"" + std::string(path) + "\"");
+    Object* matched = Match(asset, type);
+    if (!matched) context.Fail("a reference to a " + type.shortName + ", but the asset \"" + std::string(path) + "\" is none and has none on its root");
+    return matched;
+}
+
+class ConfigReader final : public ReadContext {
+public:
+    explicit ConfigReader(std::string file) : ReadContext(std::move(file), UnknownKeys::Refuse) {}
+    Object* LoadAsset(std::string_view path, const TypeInfo& type) override { return LoadReferenced(path, type, *this); }
+};
+
+Entry ReadConfig(const Json& json, const std::string& shown, std::string name) {
+    ConfigReader reader(shown);
+    const Json& className = *json.find("class");
+    const TypeInfo* type = className.is_string() ? Types::Find(className.get<std::string>()) : nullptr;
+    {
+        ReadContext::Step step(reader, "class");
+        if (!type || !type->IsA(ScriptableObject::StaticType()) || !type->factory)
+            reader.Fail("the name of a config asset class (a registered ScriptableObject that can be made)", className);
+    }
+    OwnedAsset asset(type->factory().release());
+    asset->Name(std::move(name));
+    reader.ReadFields(json, dynamic_cast<void*>(asset.get()), *type, {"class"});
+    Entry entry;
+    entry.object = Ref<Object>(asset.get());
+    entry.owned = std::move(asset);
+    return entry;
+}
+
+std::vector<GameObject*> ReadObjects(const Json& json, const std::string& shown, Transform& parent) {
+    Detail::ObjectReader reader(shown, LoadReferenced);
+    if (!json.is_object() || !json.contains("objects")) reader.Fail("an object with \"objects\"", json);
+    reader.CheckMembers(json, {"objects"});
+    ReadContext::Step step(reader, "objects");
+    return reader.ReadAll(*json.find("objects"), parent);
+}
+
+Entry ReadTemplate(State& s, const Json& json, const std::string& shown) {
+    std::vector<GameObject*> roots = ReadObjects(json, shown, Holder(s));
+    if (roots.size() != 1) {
+        for (GameObject* root : roots) Object::DestroyImmediate(root);
+        throw AssetError(shown + ": /objects: expected a template's one root object, got " + std::to_string(roots.size()));
+    }
+    return Entry{Ref<Object>(roots.front()), nullptr};
+}
+
+std::string LastPart(std::string_view path) { return std::string(path.substr(path.rfind('/') + 1)); }
+
+Entry LoadFile(State& s, const Located& at, std::string_view path) {
+    const std::string shown = Shown(s, at.relative);
+    if (at.loader) {
+        std::unique_ptr<Object> made = (*at.loader)(at.file);
+        if (!made) throw AssetError(shown + ": its loader made nothing of it");
+        made->Name(LastPart(path));
+        Entry entry;
+        entry.object = Ref<Object>(made.get());
+        entry.owned = OwnedAsset(made.release());
+        return entry;
+    }
+    const Json json = ParseFile(at.file, shown);
+    if (json.is_object() && json.contains("class")) return ReadConfig(json, shown, LastPart(path));
+    if (json.is_object() && json.contains("objects")) return ReadTemplate(s, json, shown);
+    throw AssetError(shown + ": /: expected an object with \"objects\" (a template) or \"class\" (a config asset), got " +
+                     (json.is_object() ? std::string("an object without either") : json.dump().substr(0, 60)));
+}
+
+// The asset as stored (a template's root or the asset itself); null when there is none.
+Object* LoadAny(std::string_view path) {
+    State& s = Content();
+    const std::string key(path);
+    if (auto it = s.assets.find(key); it != s.assets.end()) {
+        if (Object* object = it->second.object.TryGet()) return object;
+        s.assets.erase(it); // destroyed by someone: read it again
+    }
+    std::optional<Located> located = Locate(s, path);
+    if (!located) return nullptr;
+    s.loading.push_back(key);
+    struct Done {
+        State& s;
+        ~Done() { s.loading.pop_back(); }
+    } done{s};
+    Entry entry = LoadFile(s, *located, path);
+    Object* object = entry.object.TryGet();
+    s.assets.emplace(key, std::move(entry));
+    return object;
+}
+
+} // namespace
+
+namespace Resources {
+
+void Root(std::filesystem::path folder) {
+    State& s = Content();
+    s.Forget();
+    s.root = std::move(folder);
+}
+
+const std::filesystem::path& Root() { return Content().root; }
+
+Object* Load(std::string_view path, const TypeInfo& type) {
+    Detail::CheckResourcePath(path);
+    return Match(LoadAny(path), type);
+}
+
+AsyncOperation LoadAsync(std::string_view path, const TypeInfo& type) {
+    Detail::CheckResourcePath(path);
+    return Detail::RunLater([path = std::string(path), &type] { return Load(path, type); });
+}
+
+void UnloadAll() { Content().Forget(); }
+
+void Verify(std::string_view file) {
+    const std::string name(file);
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string::npos || dot < name.rfind('/') + 1) throw AssetError(name + ": a content file needs an extension");
+    const std::string path = name.substr(0, dot), extension = name.substr(dot);
+    Detail::CheckResourcePath(path);
+    if (extension == ".json" && path.starts_with("Scenes/")) {
+        Object::DestroyImmediate(Detail::StageObjectsFile(path).staging);
+        return;
+    }
+    State& s = Content();
+    if (!CanRead(extension)) throw AssetError(Shown(s, name) + ": no loader reads \"" + extension + "\" files");
+    if (!LoadAny(path)) throw AssetError(Shown(s, name) + ": no such file");
+}
+
+bool CanRead(std::string_view extension) {
+    const auto& loaders = Content().loaders;
+    auto known = [&](const auto& loader) { return loader.first == extension; };
+    return extension == ".json" || std::any_of(loaders.begin(), loaders.end(), known);
+}
+
+void RegisterLoader(std::string extension, Loader load) {
+    State& s = Content();
+    auto same = [&](const auto& loader) { return loader.first == extension; };
+    if (auto it = std::find_if(s.loaders.begin(), s.loaders.end(), same); it != s.loaders.end()) it->second = std::move(load);
+    else s.loaders.emplace_back(std::move(extension), std::move(load));
+}
+
+} // namespace Resources
+
+namespace Detail {
+
+void CheckResourcePath(std::string_view path) {
+    if (!PlainPath(path)) throw AssetError("expected " + PathRule(path));
+}
+
+StagedObjects StageObjectsFile(std::string_view path) {
+    CheckResourcePath(path);
+    State& s = Content();
+    const std::string relative = std::string(path) + ".json";
+    const std::string shown = Shown(s, relative);
+    if (s.root.empty()) throw AssetError("no assets folder: set it with Resources::Root");
+    const std::filesystem::path file = s.root / relative;
+    if (!std::filesystem::is_regular_file(file)) throw AssetError(shown + ": no such file");
+    if (!InsideRoot(s, file)) throw AssetError(shown + ": leads outside the assets folder");
+    const Json json = ParseFile(file, shown);
+    StagedObjects staged;
+    staged.staging = GameObject::Create(std::string(path), &Holder(s));
+    try {
+        staged.roots = ReadObjects(json, shown, staged.staging->transform());
+    } catch (...) {
+        Object::DestroyImmediate(staged.staging);
+        throw;
+    }
+    return staged;
+}
+
+} // namespace Detail
+} // namespace Engine

@@ -1,0 +1,7 @@
+#include "engine/assets/ScriptableObject.h"
+
+namespace Engine {
+
+ENGINE_REGISTER(ScriptableObject);
+
+} // namespace Engine

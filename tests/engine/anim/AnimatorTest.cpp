@@ -1,0 +1,124 @@
+#include "engine/anim/Animator.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Engine::AnimatedProperty;
+using Engine::AnimationClip;
+using Engine::AnimationCurve;
+using Engine::Animator;
+using Engine::AnimatorController;
+
+std::shared_ptr<AnimationClip> Clip(const char* name, float length, bool loop, float from, float to) {
+    return std::make_shared<AnimationClip>(
+        AnimationClip{name,
+                      length,
+                      loop,
+                      {{"", AnimatedProperty::LocalScaleX, AnimationCurve::Linear(0, from, length, to)}}});
+}
+
+// A screen's animator: "Idle" loops; the "open" trigger plays "Open" once, then back to "Idle".
+std::shared_ptr<AnimatorController> Screen() {
+    auto c = std::make_shared<AnimatorController>();
+    c->states = {{"Idle", Clip("idle", 1, true, 2, 2), 1}, {"Open", Clip("open", 0.5f, false, 0, 1), 1}};
+    c->parameters = {{"open"}, {"offset", Engine::AnimatorParameterType::Float, 0.25f}};
+    c->transitions = {{"", "Open", "open"}, {"Open", "Idle", "", 1}};
+    return c;
+}
+
+class AnimatorTest : public ::testing::Test {
+protected:
+    AnimatorTest() {
+        runtime.FrameDuration(0.125);
+        animator = Engine::GameObject::Create("screen")->AddComponent<Animator>();
+        animator->AddStateEnteredListener([this](const Engine::AnimatorStateInfo& s) {
+            entered.push_back(s.IsName("Idle") ? "Idle" : s.IsName("Open") ? "Open" : "?");
+        });
+        animator->controller = Screen();
+    }
+    float scale() { return animator->transform().localScale().x; }
+
+    Engine::Runtime runtime;
+    Animator* animator;
+    std::vector<std::string> entered;
+};
+
+TEST_F(AnimatorTest, TriggerPlaysTheStateOnceThenItsExitTimeLeadsBack) {
+    runtime.Step();
+    EXPECT_EQ(entered, std::vector<std::string>{"Idle"});
+    animator->SetTrigger("open");
+    runtime.Step();
+    EXPECT_EQ(entered, (std::vector<std::string>{"Idle", "Open"}));
+    EXPECT_FALSE(animator->GetBool("open")) << "the transition used the trigger up";
+    runtime.RunFrames(2);
+    Engine::AnimatorStateInfo info = animator->GetCurrentAnimatorStateInfo(0);
+    EXPECT_TRUE(info.IsName("Open"));
+    EXPECT_TRUE(info.IsName("Base Layer.Open"));
+    EXPECT_FALSE(info.loop);
+    EXPECT_EQ(info.length, 0.5f);
+    EXPECT_FLOAT_EQ(info.normalizedTime, 0.5f);
+    EXPECT_FLOAT_EQ(scale(), 0.5f);
+    runtime.Step();
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Open"));
+    runtime.Step();
+    EXPECT_EQ(entered, (std::vector<std::string>{"Idle", "Open", "Idle"}))
+        << "once the clip has played through";
+    EXPECT_EQ(scale(), 2) << "the idle pose";
+}
+
+TEST_F(AnimatorTest, SpeedScalesTheClock) {
+    animator->speed = 2;
+    animator->Play("Open");
+    runtime.Step();
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f);
+}
+
+TEST_F(AnimatorTest, ListsItsClipsWithTheirLengths) {
+    const auto clips = animator->controller->AnimationClips();
+    ASSERT_EQ(clips.size(), 2u);
+    EXPECT_EQ(clips[1]->name, "open");
+    EXPECT_EQ(clips[1]->length, 0.5f);
+}
+
+TEST_F(AnimatorTest, ParametersStartAtTheirDefaultsAndUnknownNamesAreWarnedAbout) {
+    Engine::LogCapture log;
+    EXPECT_EQ(animator->GetFloat("offset"), 0.25f);
+    animator->SetFloat("offset", 0.7f);
+    EXPECT_EQ(animator->GetFloat("offset"), 0.7f);
+    animator->SetTrigger("close");
+    EXPECT_EQ(log.Count(Engine::LogType::Warning, "Parameter 'close' does not exist."), 1);
+    animator->logWarnings = false;
+    animator->SetTrigger("close");
+    EXPECT_EQ(log.Entries().size(), 1u);
+}
+
+TEST_F(AnimatorTest, EnablingAgainStartsOverFromTheDefaultState) {
+    animator->Play("Open");
+    animator->SetFloat("offset", 0.7f);
+    animator->enabled(false);
+    animator->enabled(true);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+    EXPECT_EQ(animator->GetFloat("offset"), 0.25f);
+}
+
+TEST_F(AnimatorTest, HasOneLayer) {
+    EXPECT_THROW(animator->GetCurrentAnimatorStateInfo(1), Engine::ArgumentOutOfRangeException);
+}
+
+TEST(AnimatorHash, IsTheCrc32OfTheName) {
+    EXPECT_EQ(Animator::StringToHash(""), 0);
+    EXPECT_EQ(Animator::StringToHash("123456789"), static_cast<int>(0xCBF43926u));
+    EXPECT_NE(Animator::StringToHash("open"), Animator::StringToHash("Open"));
+}
+
+} // namespace

@@ -1,0 +1,7 @@
+#pragma once
+// Forward declarations of the spline module's types.
+namespace Engine {
+struct SplineSample;
+class SplinePath;
+class SplineFollower;
+} // namespace Engine

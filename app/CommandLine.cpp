@@ -1,32 +1,50 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <cstdio>
 
 namespace App {
+namespace {
+
+// A whole number from `min` up, or nothing.
+std::optional<long long> Count(const std::string& text, long long min) {
+    long long n = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (ec != std::errc() || end != text.data() + text.size() || n < min) return std::nullopt;
+    return n;
+}
+
+} // namespace
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     CommandLine options;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        auto value = [&](const char* flag) -> const std::string* {
-            if (i + 1 >= args.size()) return nullptr;
-            (void)flag;
-            return &args[++i];
-        };
+        auto value = [&]() -> const std::string* { return i + 1 < args.size() ? &args[++i] : nullptr; };
         if (arg == "--headless") {
             options.headless = true;
         } else if (arg == "--frames") {
-            const std::string* v = value("--frames");
-            long long n = 0;
+            const std::string* v = value();
             if (!v) return {std::nullopt, "--frames needs a number of frames"};
-            auto [end, ec] = std::from_chars(v->data(), v->data() + v->size(), n);
-            if (ec != std::errc() || end != v->data() + v->size() || n < 0)
-                return {std::nullopt, "--frames needs a whole number of frames, got \"" + *v + "\""};
-            options.frames = n;
-        } else if (arg == "--data-dir" || arg == "--assets") {
-            const std::string* v = value(arg.c_str());
-            if (!v || v->empty()) return {std::nullopt, arg + " needs a folder"};
-            (arg == "--data-dir" ? options.dataDir : options.assetsDir) = *v;
+            options.frames = Count(*v, 0);
+            if (!options.frames) return {std::nullopt, "--frames needs a whole number of frames, got \"" + *v + "\""};
+        } else if (arg == "--data-dir" || arg == "--assets" || arg == "--input-script" || arg == "--screenshot") {
+            const std::string* v = value();
+            const bool isFolder = arg == "--data-dir" || arg == "--assets";
+            if (!v || v->empty()) return {std::nullopt, arg + (isFolder ? " needs a folder" : " needs a file")};
+            std::string& field = arg == "--data-dir"       ? options.dataDir
+                                 : arg == "--assets"       ? options.assetsDir
+                                 : arg == "--screenshot"   ? options.screenshot
+                                                           : options.inputScript;
+            field = *v;
+        } else if (arg == "--screenshot-every") {
+            const std::string* k = value();
+            const std::optional<long long> every = k ? Count(*k, 1) : std::nullopt;
+            if (!every) return {std::nullopt, "--screenshot-every needs a number of frames from 1, then a folder"};
+            const std::string* dir = value();
+            if (!dir || dir->empty()) return {std::nullopt, "--screenshot-every needs a folder after the number"};
+            options.screenshotEvery = *every;
+            options.screenshotDir = *dir;
         } else {
             return {std::nullopt, "unknown argument \"" + arg + "\""};
         }
@@ -35,11 +53,22 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string Usage(const std::string& program) {
-    return "usage: " + program + " [--headless] [--frames N] [--data-dir DIR] [--assets DIR]\n"
-           "  --headless      run without a window, on a simulated clock\n"
-           "  --frames N      stop after N frames\n"
-           "  --data-dir DIR  keep saved progress in DIR (default $XDG_DATA_HOME/tankmerge)\n"
-           "  --assets DIR    read the game's content from DIR\n";
+    return "usage: " + program +
+           " [--headless] [--frames N] [--data-dir DIR] [--assets DIR] [--screenshot FILE]\n"
+           "       [--screenshot-every K DIR] [--input-script FILE]\n"
+           "  --headless              run without a window, on a simulated clock\n"
+           "  --frames N              stop after N frames\n"
+           "  --data-dir DIR          keep saved progress in DIR (default $XDG_DATA_HOME/tankmerge)\n"
+           "  --assets DIR            read the game's content from DIR\n"
+           "  --screenshot FILE       write the last frame to FILE as a PNG\n"
+           "  --screenshot-every K DIR  write every K-th frame into DIR\n"
+           "  --input-script FILE     replay the touches and keys of a JSON script\n";
+}
+
+std::string EveryFramePath(const std::string& dir, long long frame) {
+    char name[32];
+    std::snprintf(name, sizeof name, "frame_%06lld.png", frame);
+    return dir + "/" + name;
 }
 
 } // namespace App

@@ -1,5 +1,6 @@
 #pragma once
-// The game's command line: --headless, --frames N, --data-dir DIR, --assets DIR.
+// The game's command line: --headless, --frames N, --data-dir DIR, --assets DIR,
+// --screenshot FILE, --screenshot-every K DIR, --input-script FILE.
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,10 @@ struct CommandLine {
     std::optional<long long> frames; // stop after this many frames
     std::string dataDir;             // empty: $XDG_DATA_HOME/tankmerge
     std::string assetsDir;           // empty: the assets folder installed beside the program
+    std::string screenshot;          // write the last frame here as a PNG
+    long long screenshotEvery = 0;   // with screenshotDir: write every K-th frame
+    std::string screenshotDir;
+    std::string inputScript;         // touches and keys to replay
 };
 
 struct ParseResult {
@@ -20,5 +25,7 @@ struct ParseResult {
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
 std::string Usage(const std::string& program);
+// The file of frame `frame` under --screenshot-every: DIR/frame_000120.png.
+std::string EveryFramePath(const std::string& dir, long long frame);
 
 } // namespace App

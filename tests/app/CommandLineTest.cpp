@@ -23,7 +23,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, CommandLineRefuses,
                                            BadArgs{{"--frames", "12x"}, "got \"12x\""},
                                            BadArgs{{"--frames", "-3"}, "got \"-3\""},
                                            BadArgs{{"--data-dir"}, "--data-dir needs a folder"},
-                                           BadArgs{{"--assets", ""}, "--assets needs a folder"}));
+                                           BadArgs{{"--assets", ""}, "--assets needs a folder"},
+                                           BadArgs{{"--screenshot"}, "--screenshot needs a file"},
+                                           BadArgs{{"--input-script", ""}, "--input-script needs a file"},
+                                           BadArgs{{"--screenshot-every", "0", "/tmp/s"}, "a number of frames from 1"},
+                                           BadArgs{{"--screenshot-every", "5"}, "needs a folder after the number"}));
 
 TEST(CommandLine, ReadsEveryOption) {
     App::ParseResult r =
@@ -33,6 +37,17 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(r.options->frames, 120);
     EXPECT_EQ(r.options->dataDir, "/tmp/d");
     EXPECT_EQ(r.options->assetsDir, "/tmp/a");
+}
+
+TEST(CommandLine, ReadsTheScreenshotAndScriptOptions) {
+    App::ParseResult r = App::ParseCommandLine(
+        {"--screenshot", "out.png", "--screenshot-every", "30", "shots", "--input-script", "round.json"});
+    ASSERT_TRUE(r.options.has_value()) << r.error;
+    EXPECT_EQ(r.options->screenshot, "out.png");
+    EXPECT_EQ(r.options->screenshotEvery, 30);
+    EXPECT_EQ(r.options->screenshotDir, "shots");
+    EXPECT_EQ(r.options->inputScript, "round.json");
+    EXPECT_EQ(App::EveryFramePath("shots", 120), "shots/frame_000120.png");
 }
 
 TEST(CommandLine, DefaultsWhenEmpty) {

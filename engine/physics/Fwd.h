@@ -1,0 +1,12 @@
+#pragma once
+// Forward declarations of the physics module's types.
+namespace Engine {
+struct Ray;
+struct RaycastHit;
+class Collider;
+class BoxCollider;
+class SphereCollider;
+class CapsuleCollider;
+class Rigidbody;
+class ContactEvent;
+} // namespace Engine

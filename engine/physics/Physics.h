@@ -1,0 +1,62 @@
+#pragma once
+// The physics queries and settings.
+//
+// Queries see every enabled collider on an active object at its placement of the last sync. A
+// sync happens at each fixed step, at the first query of each frame, after a collider is
+// enabled, disabled or reshaped, and on SyncTransforms(); a transform moved later in the same
+// frame is seen after SyncTransforms() or from the next frame on.
+//
+// Layers are addressed by name through LayerMask (engine/core/GameObject.h); the project's
+// layers "tank" (8) and "cell" (9) are defined when this module loads.
+#include "engine/core/Fwd.h"
+#include "engine/core/Object.h"
+#include "engine/physics/Fwd.h"
+#include "engine/physics/Ray.h"
+
+#include <limits>
+#include <span>
+
+namespace Engine {
+
+// One hit of a ray: where, the surface normal there, how far along the ray, and what was struck.
+struct RaycastHit {
+    Vector3 point{0};
+    Vector3 normal{0};
+    float distance = 0;
+    Ref<Collider> collider;
+    // The struck collider's transform (throws MissingReferenceException when there is no hit).
+    Transform& transform() const;
+};
+
+// Whether a query counts trigger colliders: as the global switch says, never, or always.
+enum class QueryTriggerInteraction { UseGlobal, Ignore, Collide };
+
+namespace Physics {
+constexpr int AllLayers = -1;
+// Every layer but "Ignore Raycast" (2).
+constexpr int DefaultRaycastLayers = ~(1 << 2);
+constexpr float Infinity = std::numeric_limits<float>::infinity();
+
+// ---- Queries (rays starting inside a shape do not hit that shape)
+// The nearest hit within `maxDistance` on the layers of `layerMask`; false when nothing is struck.
+bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = Infinity, int layerMask = DefaultRaycastLayers,
+             QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+bool Raycast(const Ray& ray, float maxDistance = Infinity, int layerMask = DefaultRaycastLayers,
+             QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+// Colliders touching the sphere, written into `results` in the order they were enabled; returns
+// how many were written (at most results.size(): the rest are left out).
+int OverlapSphereNonAlloc(const Vector3& center, float radius, std::span<Ref<Collider>> results,
+                          int layerMask = AllLayers,
+                          QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+
+// ---- Settings
+// The global "queries hit triggers" switch (on at start).
+bool queriesHitTriggers();
+void queriesHitTriggers(bool value);
+// Re-reads every collider's transform now.
+void SyncTransforms();
+// Colliders taking part now.
+int ColliderCount();
+} // namespace Physics
+
+} // namespace Engine

@@ -1,0 +1,71 @@
+#pragma once
+// The one physics world of the process: the enabled colliders, their shapes as of the last sync,
+// the tree over them and the trigger contacts. It hooks itself into the running engine's fixed
+// step while it holds colliders.
+#include "engine/core/Listeners.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/detail/Bvh.h"
+
+#include <cstdint>
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace Engine {
+class Runtime;
+}
+
+namespace Engine::Detail {
+
+class PhysicsWorld {
+public:
+    static PhysicsWorld& Instance();
+
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    void MarkDirty() { _dirty = true; }
+    void Sync();
+    // One fixed step: sync, then trigger exits and enters.
+    void Step();
+
+    bool Raycast(const Ray& ray, float maxDistance, int layerMask, QueryTriggerInteraction triggers, RaycastHit* hit);
+    int Overlap(const Vector3& center, float radius, std::span<Ref<Collider>> results, int layerMask,
+                QueryTriggerInteraction triggers);
+    int Count() const { return static_cast<int>(_colliders.size()); }
+
+    bool queriesHitTriggers = true;
+
+private:
+    struct Entry {
+        Collider* collider;
+        WorldShape shape;
+        int layerBit;
+        bool trigger;
+        bool body;
+        std::uint64_t order;
+    };
+    struct Contact {
+        Ref<Collider> a, b;
+    };
+    using PairKey = std::pair<std::uint64_t, std::uint64_t>;
+
+    void SyncIfStale();
+    bool Accepts(const Entry& e, int layerMask, QueryTriggerInteraction triggers) const;
+    std::map<PairKey, Contact> FindContacts() const;
+    void Hook();
+    void Unhook();
+
+    std::vector<Collider*> _colliders; // enabled colliders; a collider's slot is its index
+    std::vector<Entry> _entries;       // their shapes at the last sync, same order
+    std::vector<Bounds> _boxes;
+    Bvh _bvh;
+    bool _dirty = true;
+    std::int64_t _syncedFrame = -1;
+    std::uint64_t _nextOrder = 1;
+    std::map<PairKey, Contact> _contacts;
+    std::vector<int> _scratch;
+    Runtime* _runtime = nullptr;
+    Listeners::Id _hook = 0;
+};
+
+} // namespace Engine::Detail

@@ -1,0 +1,70 @@
+#pragma once
+// How a surface looks: a base colour, an emission colour, an optional texture with offset and
+// scale, lit by the scene's light or not, opaque or blended, plus named float and colour values
+// for effects that need their own. Renderers share materials unless they ask for their own copy.
+// A material file is a config asset: {"class": "Engine.Material", "color": [1, 0, 0], "lit": true}.
+#include "engine/assets/ScriptableObject.h"
+#include "engine/core/Math.h"
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace Engine {
+
+class Texture;
+
+class Material final : public ScriptableObject {
+    ENGINE_TYPE(Material, ScriptableObject)
+public:
+    Material() = default;
+    // A copy with the same values, named "<name> (Instance)".
+    std::unique_ptr<Material> Clone() const;
+
+    Color color() const { return _color; }
+    void color(const Color& value) { _color = value; }
+    Color emissionColor() const { return _emission; }
+    void emissionColor(const Color& value) { _emission = value; }
+    bool lit() const { return _lit; }
+    void lit(bool value) { _lit = value; }
+    bool transparent() const { return _transparent; }
+    void transparent(bool value) { _transparent = value; }
+
+    Texture* mainTexture() const { return _mainTexture.TryGet(); }
+    void mainTexture(Texture* texture);
+    Vector2 mainTextureOffset() const { return _offset; }
+    void mainTextureOffset(const Vector2& value) { _offset = value; }
+    Vector2 mainTextureScale() const { return _scale; }
+    void mainTextureScale(const Vector2& value) { _scale = value; }
+
+    // Named values; reading a name never set gives 0 or clear black.
+    void SetFloat(const std::string& name, float value) { _floats[name] = value; }
+    float GetFloat(const std::string& name) const;
+    void SetColor(const std::string& name, const Color& value) { _colors[name] = value; }
+    Color GetColor(const std::string& name) const;
+    bool HasProperty(const std::string& name) const { return _floats.count(name) || _colors.count(name); }
+
+    static void Describe(TypeBuilder<Material>& type) {
+        type.Field("color", &Material::_color)
+            .Field("emission", &Material::_emission)
+            .Field("lit", &Material::_lit)
+            .Field("transparent", &Material::_transparent)
+            .Field("mainTextureOffset", &Material::_offset)
+            .Field("mainTextureScale", &Material::_scale)
+            .Field("floats", &Material::_floats)
+            .Field("colors", &Material::_colors);
+    }
+
+private:
+    Color _color = Color::White();
+    Color _emission = Color::Black();
+    bool _lit = true;
+    bool _transparent = false;
+    Ref<Texture> _mainTexture;
+    Vector2 _offset{0};
+    Vector2 _scale{1};
+    std::map<std::string, float> _floats;
+    std::map<std::string, Color> _colors;
+};
+
+} // namespace Engine

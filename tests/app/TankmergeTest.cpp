@@ -1,0 +1,93 @@
+// The game program end to end: its exit codes, its error lines and the files it writes.
+#include "engine/render/Picture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int exitCode;
+    std::string errors;
+};
+
+// Runs the game with `args`, its error output going to a file in `dir`.
+Outcome Tankmerge(const fs::path& dir, const std::string& args, const std::string& environment = "") {
+    const fs::path err = dir / "stderr.txt";
+    const std::string command = environment + " " TANKMERGE_EXE " " + args + " >/dev/null 2>" + err.string();
+    const int status = std::system(command.c_str());
+    std::stringstream text;
+    text << std::ifstream(err).rdbuf();
+    fs::remove(err);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text.str()};
+}
+
+class Program : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // ctest runs tests side by side: each process gets its own folder.
+        dir = fs::temp_directory_path() / ("tankmerge_program_" + std::to_string(getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    fs::path dir;
+};
+
+TEST_F(Program, HeadlessRunWritesTheLastFrameAndEveryKthFrame) {
+    const fs::path shot = dir / "out.png", every = dir / "every";
+    const Outcome run = Tankmerge(dir, "--headless --frames 5 --screenshot " + shot.string() + " --screenshot-every 2 " + every.string());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    Engine::Texture2D image;
+    std::string error;
+    ASSERT_TRUE(image.LoadImage(shot.string(), error)) << error;
+    EXPECT_EQ(image.width(), 540);
+    EXPECT_EQ(image.height(), 960);
+    EXPECT_GT(TestSupport::Brightness(TestSupport::Mean(image, 0, 0, 540, 960)), 0.2f) << "not a blank frame";
+    EXPECT_TRUE(fs::exists(every / "frame_000002.png"));
+    EXPECT_TRUE(fs::exists(every / "frame_000004.png"));
+    EXPECT_FALSE(fs::exists(every / "frame_000005.png"));
+}
+
+TEST_F(Program, AScriptIsReplayedAndABrokenOneIsRefusedWithItsPlace) {
+    const fs::path good = dir / "good.json", bad = dir / "bad.json";
+    std::ofstream(good) << R"({"events": [{"at": 2, "touch": "tap", "position": [270, 480]}, {"at": 3, "key": "Escape"}]})";
+    std::ofstream(bad) << "{\"events\": [\n  {\"at\": 2 \"key\": \"Space\"}]}";
+    EXPECT_EQ(Tankmerge(dir, "--headless --frames 4 --input-script " + good.string()).exitCode, 0);
+    const Outcome run = Tankmerge(dir, "--headless --frames 4 --input-script " + bad.string());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.errors.rfind("tankmerge: " + bad.string() + ":2:16: not valid JSON", 0), 0u) << run.errors;
+    EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
+}
+
+TEST_F(Program, MissingContentIsOneErrorLineAndExitCodeOne) {
+    const Outcome run = Tankmerge(dir, "--headless --frames 1 --assets " + dir.string());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.errors.rfind("tankmerge: ", 0), 0u) << run.errors;
+    EXPECT_NE(run.errors.find("Scenes/EngineSample.json"), std::string::npos) << run.errors;
+    EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
+}
+
+TEST_F(Program, NoDisplayIsOneErrorLineAndExitCodeOne) {
+    const Outcome run = Tankmerge(dir, "--frames 1", "SDL_VIDEODRIVER=no-such-driver");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.errors.rfind("tankmerge: no display: ", 0), 0u) << run.errors;
+    EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
+}
+
+TEST_F(Program, WrongArgumentsGiveTheUsageAndExitCodeTwo) {
+    const Outcome run = Tankmerge(dir, "--screenshot-every x");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.errors.find("usage: tankmerge"), std::string::npos);
+}
+
+} // namespace

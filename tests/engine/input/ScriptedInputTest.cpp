@@ -1,0 +1,134 @@
+#include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInput.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+using namespace Engine;
+
+namespace {
+
+struct Seen {
+    int touches = 0;
+    TouchPhase phase = TouchPhase::Began;
+    Vector2 position{0};
+    bool space = false;
+    bool operator==(const Seen&) const = default;
+};
+
+// Plays a script in a fresh engine for `frames` frames and records what each frame saw.
+std::vector<Seen> Replay(const std::string& text, int frames, bool* finished = nullptr) {
+    Runtime runtime;
+    InputSystem input;
+    ScriptedInput::Loaded loaded = ScriptedInput::Parse(text, "script.json");
+    EXPECT_TRUE(loaded.script) << loaded.error;
+    if (!loaded.script) return {};
+    ScriptedInput* script = loaded.script.get();
+    input.AddSource(std::move(loaded.script));
+    std::vector<Seen> seen;
+    for (int i = 0; i < frames; ++i) {
+        runtime.Step();
+        Seen s;
+        s.touches = Input::touchCount();
+        s.space = Input::GetKeyDown(KeyCode::Space);
+        if (s.touches > 0) {
+            s.phase = Input::GetTouch(0).phase;
+            s.position = Input::GetTouch(0).position;
+        }
+        seen.push_back(s);
+    }
+    if (finished) *finished = script->Finished();
+    return seen;
+}
+
+TEST(Scripted, DragInFramesGoesDownMovesEachFrameAndLiftsAtTheEnd) {
+    bool finished = false;
+    const std::vector<Seen> seen = Replay(R"({"timing": "frames", "events": [
+          {"at": 2, "touch": "drag", "from": [100, 100], "to": [140, 100], "duration": 4},
+          {"at": 3, "key": "Space"}]})",
+                                          9, &finished);
+    ASSERT_EQ(seen.size(), 9u);
+    // Frame 2 down; frames 3-6 move 10 px each; frame 7 up; frame 8 gone.
+    EXPECT_EQ(seen[0].touches, 0);
+    EXPECT_EQ(seen[1].phase, TouchPhase::Began);
+    EXPECT_EQ(seen[1].position, Vector2(100, 100));
+    for (int frame = 3; frame <= 6; ++frame) {
+        EXPECT_EQ(seen[frame - 1].phase, TouchPhase::Moved) << frame;
+        EXPECT_EQ(seen[frame - 1].position, Vector2(100 + 10 * (frame - 2), 100)) << frame;
+    }
+    EXPECT_EQ(seen[6].phase, TouchPhase::Ended);
+    EXPECT_EQ(seen[7].touches, 0);
+    EXPECT_TRUE(seen[2].space);
+    EXPECT_FALSE(seen[3].space);
+    EXPECT_TRUE(finished);
+}
+
+TEST(Scripted, SecondsFollowTheManualClockSoReplaysAreIdentical) {
+    // 60 frames a second: 0.05 s lands in frame 3, 0.1 s in frame 6, 0.2 s in frame 12.
+    const std::string text = R"({"timing": "seconds", "events": [
+          {"at": 0.1, "touch": "tap", "position": [5, 6]},
+          {"at": 0.05, "touch": "down", "position": [1, 2], "finger": 3},
+          {"at": 0.2, "touch": "up", "position": [1, 2], "finger": 3}]})";
+    const std::vector<Seen> first = Replay(text, 14);
+    ASSERT_EQ(first.size(), 14u);
+    EXPECT_EQ(first[1].touches, 0);
+    EXPECT_EQ(first[2].touches, 1);
+    EXPECT_EQ(first[2].position, Vector2(1, 2));
+    EXPECT_EQ(first[5].touches, 2);
+    EXPECT_EQ(first[6].touches, 2) << "the tap ends a frame after it began";
+    EXPECT_EQ(first[7].touches, 1);
+    EXPECT_EQ(first[11].phase, TouchPhase::Ended);
+    EXPECT_EQ(first[12].touches, 0);
+    EXPECT_EQ(Replay(text, 14), first);
+}
+
+struct BadScript {
+    const char* text;
+    const char* error;
+};
+
+class ScriptRefused : public ::testing::TestWithParam<BadScript> {};
+
+TEST_P(ScriptRefused, WithTheFileAndThePlace) {
+    ScriptedInput::Loaded loaded = ScriptedInput::Parse(GetParam().text, "round.json");
+    EXPECT_FALSE(loaded.script);
+    EXPECT_EQ(loaded.error, GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScriptRefused,
+    ::testing::Values(
+        BadScript{"{\"events\": [\n  {\"at\": 1,, }]}",
+                  "round.json:2:12: not valid JSON: syntax error while parsing object key - unexpected ','; "
+                  "expected string literal"},
+        BadScript{R"({"events": 3})", "round.json: /events: expected an array of events, got 3"},
+        BadScript{R"({"events": [{"at": 1, "touch": "tap"}]})", "round.json: /events/0/position: expected a value"},
+        BadScript{R"({"events": [{"at": "soon", "key": "Space"}]})", "round.json: /events/0/at: expected a number, got \"soon\""},
+        BadScript{R"({"events": [{"at": 1, "touch": "pinch", "position": [0, 0]}]})",
+                  "round.json: /events/0/touch: expected down, move, up, cancel, tap or drag, got \"pinch\""},
+        BadScript{R"({"events": [{"at": 1, "key": "Hyper"}]})",
+                  "round.json: /events/0/key: expected a key name such as \"Space\" or \"Escape\", got \"Hyper\""},
+        BadScript{R"({"timing": "beats", "events": []})", "round.json: /timing: expected \"frames\" or \"seconds\", got \"beats\""},
+        BadScript{R"({"events": [{"at": 1, "touch": "down", "position": [1]}]})",
+                  "round.json: /events/0/position: expected an array of two numbers [x, y], got [1]"}));
+
+TEST(ScriptFile, LoadsFromDiskAndNamesAFileThatIsMissing) {
+    const auto path = std::filesystem::temp_directory_path() / "tankmerge_script_test.json";
+    {
+        std::ofstream out(path);
+        out << R"({"events": [{"at": 1, "key": "Return"}]})";
+    }
+    ScriptedInput::Loaded loaded = ScriptedInput::Load(path.string());
+    EXPECT_TRUE(loaded.script) << loaded.error;
+    std::filesystem::remove(path);
+    loaded = ScriptedInput::Load(path.string());
+    EXPECT_FALSE(loaded.script);
+    EXPECT_EQ(loaded.error, path.string() + ": cannot be read");
+}
+
+} // namespace

@@ -1,0 +1,133 @@
+#include "engine/ui/Font.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/Texture.h"
+
+#include <stb_truetype.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace Engine {
+
+ENGINE_REGISTER(Font);
+
+struct Font::Impl {
+    stbtt_fontinfo info{};
+    int ascent = 0, descent = 0, lineGap = 0;
+};
+
+Font::Font() : _impl(std::make_unique<Impl>()) {}
+
+Font::~Font() = default;
+
+std::unique_ptr<Font> Font::Load(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        Debug::LogError(path + ": font file not found");
+        return nullptr;
+    }
+    auto font = std::make_unique<Font>();
+    font->_data.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    const int offset = stbtt_GetFontOffsetForIndex(font->_data.data(), 0);
+    if (font->_data.size() < 12 || offset < 0 ||
+        !stbtt_InitFont(&font->_impl->info, font->_data.data(), offset)) {
+        Debug::LogError(path + ": not a TrueType font");
+        return nullptr;
+    }
+    stbtt_GetFontVMetrics(&font->_impl->info, &font->_impl->ascent, &font->_impl->descent,
+                          &font->_impl->lineGap);
+    font->_atlas = std::make_shared<Texture2D>(AtlasSize, AtlasSize);
+    font->_atlas->wrapMode(TextureWrapMode::Clamp);
+    font->Name(std::filesystem::path(path).stem().string());
+    return font;
+}
+
+Font* Font::Default() {
+    static const std::unique_ptr<Font> font = Load(DefaultPath);
+    return font.get();
+}
+
+float Font::Ascent(int pixelSize) const {
+    return _impl->ascent * stbtt_ScaleForPixelHeight(&_impl->info, static_cast<float>(pixelSize));
+}
+
+float Font::Descent(int pixelSize) const {
+    return _impl->descent * stbtt_ScaleForPixelHeight(&_impl->info, static_cast<float>(pixelSize));
+}
+
+float Font::LineGap(int pixelSize) const {
+    return _impl->lineGap * stbtt_ScaleForPixelHeight(&_impl->info, static_cast<float>(pixelSize));
+}
+
+bool Font::HasCharacter(char32_t c) const {
+    return stbtt_FindGlyphIndex(&_impl->info, static_cast<int>(c)) != 0;
+}
+
+int Font::GlyphIndexFor(char32_t c) const {
+    for (char32_t candidate : {c, U'\uFFFD', U'?'})
+        if (int index = stbtt_FindGlyphIndex(&_impl->info, static_cast<int>(candidate))) return index;
+    return 0;
+}
+
+const Font::Glyph& Font::GetGlyph(char32_t c, int pixelSize) {
+    const int index = GlyphIndexFor(c);
+    const std::uint64_t key = static_cast<std::uint64_t>(index) << 32 | static_cast<std::uint32_t>(pixelSize);
+    if (auto it = _glyphs.find(key); it != _glyphs.end()) return it->second;
+    return _glyphs.emplace(key, Rasterise(index, pixelSize)).first->second;
+}
+
+float Font::Kerning(const Glyph& left, const Glyph& right, int pixelSize) const {
+    return stbtt_GetGlyphKernAdvance(&_impl->info, left.index, right.index) *
+           stbtt_ScaleForPixelHeight(&_impl->info, static_cast<float>(pixelSize));
+}
+
+void Font::ClearAtlas() {
+    _glyphs.clear();
+    _atlas = std::make_shared<Texture2D>(AtlasSize, AtlasSize);
+    _atlas->wrapMode(TextureWrapMode::Clamp);
+    _penX = _penY = 1;
+    _rowHeight = 0;
+    ++_generation;
+}
+
+Font::Glyph Font::Rasterise(int glyphIndex, int pixelSize) {
+    const float scale = stbtt_ScaleForPixelHeight(&_impl->info, static_cast<float>(pixelSize));
+    int advance = 0, bearing = 0, x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    stbtt_GetGlyphHMetrics(&_impl->info, glyphIndex, &advance, &bearing);
+    stbtt_GetGlyphBitmapBox(&_impl->info, glyphIndex, scale, scale, &x0, &y0, &x1, &y1);
+    Glyph glyph;
+    glyph.index = glyphIndex;
+    glyph.advance = advance * scale;
+    const int w = x1 - x0, h = y1 - y0;
+    if (w <= 0 || h <= 0) return glyph;
+    if (w + 2 > AtlasSize || h + 2 > AtlasSize) return glyph;
+
+    // Shelf packing with a pixel of space around each glyph, so bilinear sampling never bleeds.
+    if (_penX + w + 1 > AtlasSize) {
+        _penX = 1;
+        _penY += _rowHeight + 1;
+        _rowHeight = 0;
+    }
+    if (_penY + h + 1 > AtlasSize) ClearAtlas();
+    std::vector<unsigned char> bitmap(static_cast<std::size_t>(w * h));
+    stbtt_MakeGlyphBitmap(&_impl->info, bitmap.data(), w, h, w, scale, scale, glyphIndex);
+    // The bitmap's rows run downwards, the atlas's upwards from the bottom.
+    for (int row = 0; row < h; ++row)
+        for (int col = 0; col < w; ++col)
+            _atlas->SetPixel(_penX + col, _penY + (h - 1 - row),
+                             Color{1, 1, 1, bitmap[row * w + col] / 255.0f});
+    glyph.offset = Vector2(static_cast<float>(x0), static_cast<float>(-y1));
+    glyph.size = Vector2(static_cast<float>(w), static_cast<float>(h));
+    glyph.uvMin =
+        Vector2(static_cast<float>(_penX), static_cast<float>(_penY)) / static_cast<float>(AtlasSize);
+    glyph.uvMax =
+        Vector2(static_cast<float>(_penX + w), static_cast<float>(_penY + h)) / static_cast<float>(AtlasSize);
+    _penX += w + 1;
+    _rowHeight = std::max(_rowHeight, h);
+    ++_rasterised;
+    return glyph;
+}
+
+} // namespace Engine

@@ -1,0 +1,38 @@
+#pragma once
+// Counts every heap allocation of the program that includes it (in exactly one source file):
+// the global operator new is replaced by one that counts and calls malloc.
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace TestSupport {
+inline std::atomic<long long> allocationCount{0};
+// Allocations made by the program so far.
+inline long long Allocations() {
+    return allocationCount.load();
+}
+} // namespace TestSupport
+
+// The replacements pair malloc with free on purpose, which g++ cannot see once it inlines them
+// into its own new and delete expressions.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+    ++TestSupport::allocationCount;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+    return operator new(size);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}

@@ -2,8 +2,12 @@
 // runs the game's frame loop.
 #include "app/CommandLine.h"
 #include "engine/assets/AssetError.h"
+#include "engine/assets/DataFolder.h"
+#include "engine/assets/PlayerPrefs.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneManager.h"
+#include "engine/audio/SdlMixerDevice.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/InputSystem.h"
@@ -12,6 +16,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/EventSystem.h"
 
 #include <chrono>
 #include <cstdio>
@@ -67,12 +72,22 @@ int main(int argc, char** argv) {
         if (ec) return Fail(options.screenshotDir + ": cannot make the folder: " + ec.message());
     }
 
+    // A machine without sound plays silently; the device says why once.
+    Engine::SdlMixerDevice audio(options.headless ? Engine::SdlMixerDevice::Output::Dummy
+                                                  : Engine::SdlMixerDevice::Output::Speakers);
+    Engine::PlayerPrefs::Open(Engine::DataFolder::Resolve(options.dataDir));
+
     Engine::Resources::Root(options.assetsDir.empty() ? TANKMERGE_DEFAULT_ASSETS : options.assetsDir);
     try {
         Engine::SceneManager::LoadScene(FirstScene);
     } catch (const Engine::AssetError& e) {
         return Fail(e.what());
     }
+    // The interface's pointer events come from the same touches as the game's.
+    Engine::GameObject* events = Engine::GameObject::Create("EventSystem");
+    events->AddComponent<Engine::EventSystem>();
+    runtime.DontDestroyOnLoad(*events);
+
     // Without --frames a headless run stops after 600 frames; a window runs until it is closed (-1).
     const long long frames = options.frames ? *options.frames : options.headless ? 600 : -1;
     long long frame = 0;
@@ -86,6 +101,8 @@ int main(int argc, char** argv) {
         runtime.Step();
         if (!options.headless) Pace(start);
     }
+    runtime.Quit();
+    Engine::PlayerPrefs::Close();
     if (!options.screenshot.empty() && !std::filesystem::exists(options.screenshot))
         return Fail(options.screenshot + ": the screenshot was not written");
     Engine::Debug::Log(Engine::Format("tankmerge: ran {0} frames", frame));

@@ -20,10 +20,11 @@ struct Outcome {
     std::string errors;
 };
 
-// Runs the game with `args`, its error output going to a file in `dir`.
+// Runs the game with `args`, its saved data and its error output in `dir`.
 Outcome Tankmerge(const fs::path& dir, const std::string& args, const std::string& environment = "") {
     const fs::path err = dir / "stderr.txt";
-    const std::string command = environment + " " TANKMERGE_EXE " " + args + " >/dev/null 2>" + err.string();
+    const std::string command = environment + " " TANKMERGE_EXE " --data-dir " + (dir / "data").string() + " " +
+                                args + " >/dev/null 2>" + err.string();
     const int status = std::system(command.c_str());
     std::stringstream text;
     text << std::ifstream(err).rdbuf();
@@ -82,6 +83,15 @@ TEST_F(Program, NoDisplayIsOneErrorLineAndExitCodeOne) {
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.errors.rfind("tankmerge: no display: ", 0), 0u) << run.errors;
     EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
+}
+
+TEST_F(Program, SavedDataGoesToTheDataFolderAndACorruptStoreIsSetAside) {
+    fs::create_directories(dir / "data");
+    std::ofstream(dir / "data" / "prefs.json") << "{ torn";
+    const Outcome run = Tankmerge(dir, "--headless --frames 2");
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_NE(run.errors.find("prefs.json"), std::string::npos) << run.errors;
+    EXPECT_TRUE(fs::exists(dir / "data" / "prefs.json.corrupt-1"));
 }
 
 TEST_F(Program, WrongArgumentsGiveTheUsageAndExitCodeTwo) {

@@ -1,0 +1,23 @@
+#pragma once
+// Forward declarations of the info/system framework's types.
+namespace Selvane::Common::InfoSystems {
+template <class T = void> class BaseInfo;
+template <> class BaseInfo<void>;
+template <class... Ts> class BaseSystem;
+class ISystemWithUpdate;
+class ISystemWithFixedUpdate;
+class ISystemWithLateUpdate;
+} // namespace Selvane::Common::InfoSystems
+
+namespace Selvane::Common::InfoSystems::InfoImplementation {
+template <class T = void> class BaseInfoCore;
+template <> class BaseInfoCore<void>;
+} // namespace Selvane::Common::InfoSystems::InfoImplementation
+
+namespace Selvane::Common::InfoSystems::SystemImplementation {
+template <class T> class Singleton;
+class Infos;
+template <class T> class InfoLinkedList;
+template <class... Ts> class BaseSystemCore;
+template <> class BaseSystemCore<>;
+} // namespace Selvane::Common::InfoSystems::SystemImplementation

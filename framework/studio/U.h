@@ -3,6 +3,7 @@
 // layer and activity helpers, value remapping and rounding, short number texts, string buffers,
 // one-shot timers, a sphere query and the tables of tags, animator hashes and cached properties.
 // Main thread only; the tables are built on first use and never change.
+#include "app/EC.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -20,6 +21,7 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -80,6 +82,12 @@ public:
         inline static const std::string blue = "00bfff";
         inline static const std::string red = "e34234";
         inline static const std::string magenta = "ce29ff";
+        // The palette text of each debug colour.
+        inline static const std::map<Quarvin::Ostrand::DataContainers::EC, std::string> c = {
+            {Quarvin::Ostrand::DataContainers::EC::black, black},   {Quarvin::Ostrand::DataContainers::EC::gray, gray},
+            {Quarvin::Ostrand::DataContainers::EC::green, green},   {Quarvin::Ostrand::DataContainers::EC::yellow, yellow},
+            {Quarvin::Ostrand::DataContainers::EC::orange, orange}, {Quarvin::Ostrand::DataContainers::EC::blue, blue},
+            {Quarvin::Ostrand::DataContainers::EC::red, red},       {Quarvin::Ostrand::DataContainers::EC::magenta, magenta}};
     };
 
     // Tag names, each the text of its own name.

@@ -277,6 +277,11 @@ TEST(UTables, HashesAndTexts) {
     EXPECT_EQ(U::CashedProperties::Victory(), Engine::Animator::StringToHash("victory"));
     EXPECT_EQ(U::Tags::gridData, "gridData");
     EXPECT_EQ(U::C::red, "e34234");
+    using Quarvin::Ostrand::DataContainers::EC;
+    EXPECT_EQ(U::C::c.size(), 8u);
+    EXPECT_EQ(U::C::c.at(EC::yellow), "f0f409");
+    EXPECT_EQ(U::C::c.at(EC::black), "000000");
+    EXPECT_EQ(U::C::c.at(EC::magenta), "ce29ff");
     const std::string& file = U::CashedProperties::FilePath();
     EXPECT_EQ(file.substr(file.size() - 9), "/save.dat");
     EXPECT_EQ(U::CashedProperties::TaskFilePath() + "save.dat", file);

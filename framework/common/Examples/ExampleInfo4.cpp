@@ -1,0 +1,3 @@
+#include "framework/common/Examples/ExampleInfo4.h"
+
+ENGINE_REGISTER(Selvane::Common::InfoSystems::Example::ExampleInfo4);

@@ -1,0 +1,3 @@
+#include "framework/common/Examples/ExampleInfo5.h"
+
+ENGINE_REGISTER(Selvane::Common::InfoSystems::Example::ExampleInfo5);

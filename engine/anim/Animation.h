@@ -1,7 +1,10 @@
 #pragma once
-// The legacy animation component: named clips, each with a state (time, weight, enabled) that
-// nothing advances by itself. Callers set a state's time and call Sample() to show the pose, as
-// the interface's frame-by-frame open and close animations do.
+// The legacy animation component: named clips, each with a state (time, weight, enabled, layer).
+// An enabled state is a playing one: each Update (while the component is enabled on an active
+// object) moves the playing states on by the frame's game time and shows their pose; a clip that
+// does not loop shows its last pose, then stops and rewinds.
+// Callers may instead set a state's time, enable it and call Sample() within one call to show a
+// pose of their choosing, as the interface's frame-by-frame open and close animations do.
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/Component.h"
 
@@ -10,6 +13,9 @@
 #include <string>
 
 namespace Engine {
+
+// Which other states Play() stops: those of the played state's layer, or every one.
+enum class PlayMode { StopSameLayer, StopAll };
 
 class AnimationState {
 public:
@@ -24,14 +30,15 @@ public:
 
     float time = 0;       // seconds into the clip
     float weight = 0;     // how much Sample() applies it
-    bool enabled = false; // only enabled states are sampled
+    bool enabled = false; // playing: only enabled states are sampled
+    int layer = 0;        // the group that Play() with PlayMode::StopSameLayer stops
 
 private:
     std::shared_ptr<const AnimationClip> _clip;
 };
 
-class Animation final : public Component {
-    ENGINE_TYPE(Animation, Component)
+class Animation final : public Behaviour {
+    ENGINE_TYPE(Animation, Behaviour)
 public:
     Animation() = default;
 
@@ -44,6 +51,19 @@ public:
     AnimationState* StateAt(int index);
     // Applies every enabled state with a weight to this object's hierarchy, in clip order.
     void Sample();
+
+    // ---- Playing
+    // Plays the named clip at full weight and stops the others that the mode names (they rewind);
+    // a clip that was not playing starts from its beginning, a playing one goes on. False, and
+    // nothing changes, when there is no clip of that name.
+    bool Play(const std::string& name, PlayMode mode = PlayMode::StopSameLayer);
+    // Whether the named clip is playing (false for an unknown name).
+    bool IsPlaying(const std::string& name) const;
+    // Whether any clip is playing.
+    bool isPlaying() const;
+
+protected:
+    void Update() override;
 
 private:
     std::deque<AnimationState> _states; // stable addresses for the states handed out

@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -61,6 +62,16 @@ bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const
 namespace {
 glm::mat3 WorldAxes(const Transform& t) { return glm::mat3_cast(glm::normalize(t.rotation())); }
 Vector3 AbsScale(const Transform& t) { return glm::abs(t.lossyScale()); }
+
+// A capsule along the local axis `along` (0 = x, 1 = y, 2 = z), scaled and turned with its object.
+Detail::WorldShape Capsule(const Transform& t, const Vector3& center, float radius, float height, int along) {
+    const Vector3 s = AbsScale(t);
+    const float r = std::abs(radius) * std::max(s[(along + 1) % 3], s[(along + 2) % 3]);
+    const float halfCore = std::max(0.0f, std::abs(height) * s[along] * 0.5f - r);
+    const Vector3 axis = WorldAxes(t)[along];
+    const Vector3 c = t.TransformPoint(center);
+    return Detail::MakeCapsule(c - axis * halfCore, c + axis * halfCore, r);
+}
 } // namespace
 
 void BoxCollider::center(const Vector3& value) {
@@ -108,20 +119,30 @@ void CapsuleCollider::direction(int axis) {
     ShapeChanged();
 }
 void CapsuleCollider::BuildShape(Detail::WorldShape& out) const {
-    const Transform& t = transform();
-    const Vector3 s = AbsScale(t);
-    const int along = std::clamp(_direction, 0, 2);
-    const float radius = std::abs(_radius) * std::max(s[(along + 1) % 3], s[(along + 2) % 3]);
-    const float halfCore = std::max(0.0f, std::abs(_height) * s[along] * 0.5f - radius);
-    const Vector3 axis = WorldAxes(t)[along];
-    const Vector3 c = t.TransformPoint(_center);
-    out = Detail::MakeCapsule(c - axis * halfCore, c + axis * halfCore, radius);
+    out = Capsule(transform(), _center, _radius, _height, std::clamp(_direction, 0, 2));
+}
+
+void CharacterController::center(const Vector3& value) {
+    _center = value;
+    ShapeChanged();
+}
+void CharacterController::radius(float value) {
+    _radius = value;
+    ShapeChanged();
+}
+void CharacterController::height(float value) {
+    _height = value;
+    ShapeChanged();
+}
+void CharacterController::BuildShape(Detail::WorldShape& out) const {
+    out = Capsule(transform(), _center, _radius, _height, 1);
 }
 
 ENGINE_REGISTER(Collider);
 ENGINE_REGISTER(BoxCollider);
 ENGINE_REGISTER(SphereCollider);
 ENGINE_REGISTER(CapsuleCollider);
+ENGINE_REGISTER(CharacterController);
 ENGINE_REGISTER(Rigidbody);
 
 } // namespace Engine

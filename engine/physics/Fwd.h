@@ -7,6 +7,7 @@ class Collider;
 class BoxCollider;
 class SphereCollider;
 class CapsuleCollider;
+class CharacterController;
 class Rigidbody;
 class ContactEvent;
 } // namespace Engine

@@ -25,10 +25,18 @@ int OverlapSphereNonAlloc(const Vector3& center, float radius, std::span<Ref<Col
     return PhysicsWorld::Instance().Overlap(center, radius, results, layerMask, triggers);
 }
 
+Vector3 gravity() { return {0, -9.81f, 0}; }
 bool queriesHitTriggers() { return PhysicsWorld::Instance().queriesHitTriggers; }
 void queriesHitTriggers(bool value) { PhysicsWorld::Instance().queriesHitTriggers = value; }
 void SyncTransforms() { PhysicsWorld::Instance().Sync(); }
 int ColliderCount() { return PhysicsWorld::Instance().Count(); }
+
+bool GetIgnoreLayerCollision(int layer1, int layer2) {
+    return PhysicsWorld::Instance().IgnoresLayers(layer1, layer2);
+}
+void IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
+    PhysicsWorld::Instance().IgnoreLayers(layer1, layer2, ignore);
+}
 
 } // namespace Physics
 

@@ -7,7 +7,9 @@
 // frame is seen after SyncTransforms() or from the next frame on.
 //
 // Layers are addressed by name through LayerMask (engine/core/GameObject.h); the project's
-// layers "tank" (8) and "cell" (9) are defined when this module loads.
+// layers "tank" (8) and "cell" (9) are defined when this module loads. The layer-collision matrix
+// says which layers meet: colliders of two layers that ignore each other make no trigger contacts
+// (a contact of theirs ends at the next step). Queries do not read it.
 #include "engine/core/Fwd.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Fwd.h"
@@ -50,6 +52,8 @@ int OverlapSphereNonAlloc(const Vector3& center, float radius, std::span<Ref<Col
                           QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
 // ---- Settings
+// The pull on bodies that use gravity: (0, -9.81, 0).
+Vector3 gravity();
 // The global "queries hit triggers" switch (on at start).
 bool queriesHitTriggers();
 void queriesHitTriggers(bool value);
@@ -57,6 +61,13 @@ void queriesHitTriggers(bool value);
 void SyncTransforms();
 // Colliders taking part now.
 int ColliderCount();
+
+// ---- Layer-collision matrix (every pair meets at start; symmetric). Layers are 0..31, others
+// throw std::out_of_range.
+// Whether the two layers' colliders are kept from meeting.
+bool GetIgnoreLayerCollision(int layer1, int layer2);
+// Keeps the two layers' colliders from meeting, or lets them meet again.
+void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
 } // namespace Physics
 
 } // namespace Engine

@@ -4,6 +4,7 @@
 #include "engine/core/Exceptions.h"
 #include "engine/core/Numbers.h"
 #include "engine/input/Screen.h"
+#include "engine/physics/Physics.h"
 
 #include <algorithm>
 #include <array>
@@ -135,6 +136,13 @@ float Utils::StringToFloat(std::string_view value) {
     std::string text(value);
     std::replace(text.begin(), text.end(), ',', '.');
     return ParseNumber<float>(text);
+}
+
+int Utils::GetPhysicsLayerMask(int currentLayer) {
+    std::uint32_t mask = 0;
+    for (int layer = 0; layer < 32; ++layer)
+        if (!Engine::Physics::GetIgnoreLayerCollision(currentLayer, layer)) mask |= 1u << layer;
+    return static_cast<int>(mask);
 }
 
 std::tuple<int, int, int> Utils::App::ParseVersion(std::string_view version) {

@@ -26,6 +26,9 @@ public:
     // Reads a number written with "," or "." as the decimal separator, blanks, a sign, brackets for
     // a negative value and an exponent allowed; anything else throws std::invalid_argument.
     static float StringToFloat(std::string_view value);
+    // The layer mask of every layer 0 to 31 whose colliders meet those of currentLayer, as the
+    // physics layer-collision matrix says; a layer outside 0..31 throws std::out_of_range.
+    static int GetPhysicsLayerMask(int currentLayer);
 
     class App {
     public:

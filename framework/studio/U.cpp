@@ -4,7 +4,9 @@
 #include "engine/core/Format.h"
 #include "engine/core/Numbers.h"
 #include "engine/core/Random.h"
+#include "engine/core/Log.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/rx/Observable.h"
 #include "engine/tween/Tweens.h"
 
@@ -101,6 +103,14 @@ std::vector<Engine::Ref<Engine::Collider>> U::Phys::OverlapSphere(const Engine::
     std::array<Engine::Ref<Engine::Collider>, 10> buffer;
     const int found = Engine::Physics::OverlapSphereNonAlloc(pos, radius, buffer, layer);
     return {buffer.begin(), buffer.begin() + found};
+}
+
+void U::Phys::CreateExplosion(const Engine::Vector3& pos, float radius, float power, float up) {
+    for (const Engine::Ref<Engine::Collider>& col : OverlapSphere(pos, radius, Engine::Physics::AllLayers)) {
+        Engine::Debug::Log("<b><color=#b5f719>[CreateExplosion]</color></b> hit" + col->gameObject().Name());
+        Engine::Rigidbody* body = col->GetComponent<Engine::Rigidbody>();
+        if (body && !body->isKinematic()) body->AddExplosionForce(power, pos, radius, up);
+    }
 }
 
 std::vector<Engine::Transform*> U::Below(Engine::Transform& parent) {

@@ -13,6 +13,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/rx/CompositeDisposable.h"
 #include "engine/rx/Disposable.h"
+#include "framework/studio/UMaths.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -27,7 +28,7 @@
 #include <type_traits>
 #include <vector>
 
-class U {
+class U : public UMaths {
 public:
     U() = delete;
 
@@ -101,6 +102,10 @@ public:
         // The colliders touching the sphere on the layers of the mask, at most 10.
         static std::vector<Engine::Ref<Engine::Collider>> OverlapSphere(const Engine::Vector3& pos,
                                                                         float radius, int layer);
+        // Pushes the rigid bodies (those not kinematic) of the colliders touching the sphere on any
+        // layer, at most 10, away from pos with `power`, fading to nothing at `radius`, lifted by
+        // `up`; each collider found is reported on the engine's log.
+        static void CreateExplosion(const Engine::Vector3& pos, float radius, float power, float up);
     };
 
     // ---- Objects and children. Destruction takes effect at the end of the frame.

@@ -4,6 +4,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/rx/CompositeDisposable.h"
 #include "engine/tween/Tweens.h"
@@ -149,6 +150,36 @@ TEST_F(UTest, OverlapSphereReturnsAtMostTen) {
     EXPECT_EQ(U::Phys::OverlapSphere({0, 0, 0}, 1, -1).size(), 3u);
     EXPECT_EQ(U::Phys::OverlapSphere({50, 0, 0}, 1, -1).size(), 9u);
     EXPECT_EQ(U::Phys::OverlapSphere({25, 0, 0}, 100, -1).size(), 10u);
+}
+
+TEST_F(UTest, CreateExplosionPushesTheDynamicBodiesItTouchesAndReportsEachHit) {
+    runtime.FrameDuration(0.02);
+    const auto body = [](const char* name, float x, bool kinematic) {
+        auto* go = Engine::GameObject::Create(name);
+        go->transform().position({x, 0, 0});
+        go->AddComponent<Engine::SphereCollider>();
+        auto* rb = go->AddComponent<Engine::Rigidbody>();
+        rb->useGravity(false);
+        rb->isKinematic(kinematic);
+        return rb;
+    };
+    Engine::Rigidbody* near = body("near", 2.5f, false);
+    Engine::Rigidbody* fixed = body("fixed", -2.5f, true);
+    Engine::Rigidbody* far = body("far", 9, false);
+    Engine::GameObject* wall = Engine::GameObject::Create("wall"); // a collider without a body
+    wall->transform().position({0, 3, 0});
+    wall->AddComponent<Engine::SphereCollider>();
+    U::Phys::CreateExplosion({0, 0, 0}, 4, 40, 0);
+    runtime.Step();
+    // The near body's surface is 2 from the blast: half of 40, for one step of 0.02 s on a mass of 1.
+    EXPECT_NEAR(near->velocity().x, 0.4f, 1e-5f);
+    EXPECT_EQ(near->velocity().y, 0);
+    EXPECT_EQ(fixed->velocity(), Engine::Vector3(0));
+    EXPECT_EQ(far->velocity(), Engine::Vector3(0));
+    const std::string report = "<b><color=#b5f719>[CreateExplosion]</color></b> hit";
+    for (const char* hit : {"near", "fixed", "wall"})
+        EXPECT_EQ(log.Count(Engine::LogType::Log, report + hit), 1) << hit;
+    EXPECT_EQ(log.Count(Engine::LogType::Log, "far"), 0);
 }
 
 TEST_F(UTest, KillStopsTheEffectAndDestroysItsObject) {

@@ -3,6 +3,7 @@
 #include "engine/assets/PlayerPrefs.h"
 #include "engine/async/Task.h"
 #include "engine/core/Exceptions.h"
+#include "engine/physics/Physics.h"
 #include "framework/common/IEnumerableExtension.h"
 #include "framework/common/TimeSpanExtension.h"
 #include "framework/common/Utils.h"
@@ -52,6 +53,17 @@ TEST(Utils, StringToFloatTakesEitherSeparator) {
     EXPECT_EQ(Utils::StringToFloat("1e60"), std::numeric_limits<float>::infinity());
     for (const char* bad : {"", "abc", "1.5.2", "1,000.5", "--1", "1 2"})
         EXPECT_THROW(Utils::StringToFloat(bad), std::invalid_argument) << bad;
+}
+
+TEST(Utils, PhysicsLayerMaskLeavesOutTheLayersSwitchedOff) {
+    EXPECT_EQ(Utils::GetPhysicsLayerMask(8), -1) << "every layer meets every layer at start";
+    Engine::Physics::IgnoreLayerCollision(8, 8);
+    Engine::Physics::IgnoreLayerCollision(31, 8);
+    EXPECT_EQ(Utils::GetPhysicsLayerMask(8), static_cast<int>(~((1u << 8) | (1u << 31))));
+    EXPECT_EQ(Utils::GetPhysicsLayerMask(31), static_cast<int>(~(1u << 8)));
+    Engine::Physics::IgnoreLayerCollision(8, 8, false);
+    Engine::Physics::IgnoreLayerCollision(31, 8, false);
+    EXPECT_THROW(Utils::GetPhysicsLayerMask(32), std::out_of_range);
 }
 
 TEST(Utils, VersionsComparePartByPartMajorFirst) {

@@ -2,9 +2,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 namespace Engine::Detail {
 
@@ -30,7 +33,17 @@ void PhysicsWorld::Remove(Collider& collider) {
     _colliders.pop_back();
     collider._slot = -1;
     _dirty = true;
-    if (_colliders.empty()) Unhook();
+    UnhookWhenEmpty();
+}
+
+void PhysicsWorld::Add(Rigidbody& body) {
+    _bodies.push_back(&body);
+    Hook();
+}
+
+void PhysicsWorld::Remove(Rigidbody& body) {
+    std::erase(_bodies, &body);
+    UnhookWhenEmpty();
 }
 
 void PhysicsWorld::Hook() {
@@ -40,9 +53,10 @@ void PhysicsWorld::Hook() {
     _hook = current->AddPhaseHook(FramePhase::FixedUpdate, [this] { Step(); });
 }
 
-// The last collider went (a test's engine shutting down, or a scene unloaded): let go of the
-// engine and forget the contacts, nobody is left to hear them.
-void PhysicsWorld::Unhook() {
+// The last body or collider went (a test's engine shutting down, or a scene unloaded): let go of
+// the engine and forget the contacts, nobody is left to hear them.
+void PhysicsWorld::UnhookWhenEmpty() {
+    if (!_bodies.empty() || !_colliders.empty()) return;
     if (_runtime && _runtime == Runtime::TryCurrent()) _runtime->RemovePhaseHook(FramePhase::FixedUpdate, _hook);
     _runtime = nullptr;
     _contacts.clear();
@@ -55,7 +69,8 @@ void PhysicsWorld::Sync() {
     _entries.clear();
     _boxes.clear();
     for (Collider* c : _colliders) {
-        Entry e{c, {}, 1 << c->gameObject().layer(), c->isTrigger(), c->attachedRigidbody() != nullptr, c->_order};
+        const int layer = c->gameObject().layer();
+        Entry e{c, {}, layer, 1 << layer, c->isTrigger(), c->attachedRigidbody() != nullptr, c->_order};
         c->BuildShape(e.shape);
         _boxes.push_back(e.shape.Aabb());
         _entries.push_back(e);
@@ -129,6 +144,7 @@ std::map<PhysicsWorld::PairKey, PhysicsWorld::Contact> PhysicsWorld::FindContact
         _bvh.QueryBox(_boxes[i], [&](int j) {
             const Entry& o = _entries[j];
             if (static_cast<std::size_t>(j) == i || (!t.body && !o.body)) return;
+            if (IgnoresLayers(t.layer, o.layer)) return;
             const bool first = t.order < o.order;
             PairKey key = first ? PairKey{t.order, o.order} : PairKey{o.order, t.order};
             if (found.count(key) || !Overlaps(t.shape, o.shape)) return;
@@ -139,7 +155,32 @@ std::map<PhysicsWorld::PairKey, PhysicsWorld::Contact> PhysicsWorld::FindContact
     return found;
 }
 
+namespace {
+void CheckLayer(int layer) {
+    if (layer < 0 || layer > 31)
+        throw std::out_of_range("physics layer " + std::to_string(layer) + " is outside 0..31");
+}
+} // namespace
+
+bool PhysicsWorld::IgnoresLayers(int layer1, int layer2) const {
+    CheckLayer(layer1);
+    CheckLayer(layer2);
+    return (_ignored[layer1] >> layer2) & 1u;
+}
+
+void PhysicsWorld::IgnoreLayers(int layer1, int layer2, bool ignore) {
+    CheckLayer(layer1);
+    CheckLayer(layer2);
+    const auto set = [ignore](std::uint32_t& row, int bit) {
+        row = ignore ? row | (1u << bit) : row & ~(1u << bit);
+    };
+    set(_ignored[layer1], layer2);
+    set(_ignored[layer2], layer1);
+}
+
 void PhysicsWorld::Step() {
+    const float seconds = Time::fixedDeltaTime();
+    for (std::size_t i = 0; i < _bodies.size(); ++i) _bodies[i]->Integrate(seconds);
     Sync();
     std::map<PairKey, Contact> now = FindContacts();
     std::vector<Contact> exits, enters;

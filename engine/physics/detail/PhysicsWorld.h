@@ -1,11 +1,12 @@
 #pragma once
-// The one physics world of the process: the enabled colliders, their shapes as of the last sync,
-// the tree over them and the trigger contacts. It hooks itself into the running engine's fixed
-// step while it holds colliders.
+// The one physics world of the process: the rigid bodies, the enabled colliders, their shapes as
+// of the last sync, the tree over them, the layer-collision matrix and the trigger contacts. It
+// hooks itself into the running engine's fixed step while it holds bodies or colliders.
 #include "engine/core/Listeners.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/detail/Bvh.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <utility>
@@ -23,10 +24,16 @@ public:
 
     void Add(Collider& collider);
     void Remove(Collider& collider);
+    void Add(Rigidbody& body);
+    void Remove(Rigidbody& body);
     void MarkDirty() { _dirty = true; }
     void Sync();
-    // One fixed step: sync, then trigger exits and enters.
+    // One fixed step: move the dynamic bodies, sync, then trigger exits and enters.
     void Step();
+
+    // Layers 0..31; others throw std::out_of_range.
+    bool IgnoresLayers(int layer1, int layer2) const;
+    void IgnoreLayers(int layer1, int layer2, bool ignore);
 
     bool Raycast(const Ray& ray, float maxDistance, int layerMask, QueryTriggerInteraction triggers, RaycastHit* hit);
     int Overlap(const Vector3& center, float radius, std::span<Ref<Collider>> results, int layerMask,
@@ -39,6 +46,7 @@ private:
     struct Entry {
         Collider* collider;
         WorldShape shape;
+        int layer;
         int layerBit;
         bool trigger;
         bool body;
@@ -53,8 +61,9 @@ private:
     bool Accepts(const Entry& e, int layerMask, QueryTriggerInteraction triggers) const;
     std::map<PairKey, Contact> FindContacts() const;
     void Hook();
-    void Unhook();
+    void UnhookWhenEmpty();
 
+    std::vector<Rigidbody*> _bodies;   // every body in existence, in creation order
     std::vector<Collider*> _colliders; // enabled colliders; a collider's slot is its index
     std::vector<Entry> _entries;       // their shapes at the last sync, same order
     std::vector<Bounds> _boxes;
@@ -64,6 +73,7 @@ private:
     std::uint64_t _nextOrder = 1;
     std::map<PairKey, Contact> _contacts;
     std::vector<int> _scratch;
+    std::array<std::uint32_t, 32> _ignored{}; // bit j of row i: layers i and j do not meet
     Runtime* _runtime = nullptr;
     Listeners::Id _hook = 0;
 };

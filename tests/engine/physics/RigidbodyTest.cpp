@@ -1,0 +1,160 @@
+#include "engine/physics/Rigidbody.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/SphereCollider.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace Engine;
+
+namespace {
+
+constexpr float Step = 0.02f;
+constexpr float Eps = 1e-4f;
+
+void ExpectNear(const Vector3& actual, const Vector3& expected) {
+    EXPECT_NEAR(actual.x, expected.x, Eps);
+    EXPECT_NEAR(actual.y, expected.y, Eps);
+    EXPECT_NEAR(actual.z, expected.z, Eps);
+}
+
+// One fixed step of 0.02 s per frame, so that a frame is exactly one physics step.
+class Bodies : public ::testing::Test {
+protected:
+    Bodies() { runtime.FrameDuration(Step); }
+
+    Rigidbody& Body(Vector3 position, bool gravity = false) {
+        GameObject* go = GameObject::Create("body");
+        go->transform().position(position);
+        auto* body = go->AddComponent<Rigidbody>();
+        body->useGravity(gravity);
+        return *body;
+    }
+
+    Runtime runtime;
+};
+
+struct FallCase {
+    const char* name;
+    bool useGravity;
+    bool isKinematic;
+    bool falls;
+};
+class Gravity : public Bodies, public ::testing::WithParamInterface<FallCase> {};
+
+TEST_P(Gravity, PullsOnlyDynamicBodiesThatUseIt) {
+    Rigidbody& body = Body({0, 10, 0}, GetParam().useGravity);
+    body.isKinematic(GetParam().isKinematic);
+    runtime.RunFrames(2);
+    const float g = Physics::gravity().y;
+    // The velocity takes each step's pull before the body moves by it: 1 + 2 steps' worth.
+    const float fallen = GetParam().falls ? g * Step * Step * 3 : 0;
+    EXPECT_NEAR(body.transform().position().y, 10 + fallen, Eps);
+    EXPECT_NEAR(body.velocity().y, GetParam().falls ? g * Step * 2 : 0, Eps);
+}
+INSTANTIATE_TEST_SUITE_P(Cases, Gravity,
+                         ::testing::Values(FallCase{"Dynamic", true, false, true},
+                                           FallCase{"WithoutGravity", false, false, false},
+                                           FallCase{"Kinematic", true, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct PushCase {
+    const char* name;
+    ForceMode mode;
+    float atOnce;    // velocity x right after the push
+    float afterStep; // and after one step
+};
+class Pushes : public Bodies, public ::testing::WithParamInterface<PushCase> {};
+
+TEST_P(Pushes, ChangeTheVelocityAsTheirModeSays) {
+    Rigidbody& body = Body({0, 0, 0});
+    body.mass(2);
+    body.AddForce({2, 0, 0}, GetParam().mode);
+    EXPECT_NEAR(body.velocity().x, GetParam().atOnce, Eps);
+    runtime.Step();
+    EXPECT_NEAR(body.velocity().x, GetParam().afterStep, Eps);
+    EXPECT_NEAR(body.transform().position().x, GetParam().afterStep * Step, Eps);
+    runtime.Step();
+    EXPECT_NEAR(body.velocity().x, GetParam().afterStep, Eps) << "a push acts on one step only";
+}
+INSTANTIATE_TEST_SUITE_P(Cases, Pushes,
+                         ::testing::Values(PushCase{"Force", ForceMode::Force, 0, 1 * Step},
+                                           PushCase{"Acceleration", ForceMode::Acceleration, 0, 2 * Step},
+                                           PushCase{"Impulse", ForceMode::Impulse, 1, 1},
+                                           PushCase{"VelocityChange", ForceMode::VelocityChange, 2, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Bodies, KinematicAndInactiveBodiesStayWhereTheyAre) {
+    Rigidbody& kinematic = Body({0, 0, 0});
+    kinematic.isKinematic(true);
+    kinematic.AddForce({5, 0, 0}, ForceMode::VelocityChange);
+    EXPECT_EQ(kinematic.velocity(), Vector3(0)) << "pushes are ignored";
+    Rigidbody& parked = Body({0, 0, 0});
+    parked.AddForce({5, 0, 0});
+    parked.gameObject().SetActive(false);
+    runtime.Step();
+    parked.gameObject().SetActive(true);
+    runtime.Step();
+    EXPECT_EQ(kinematic.transform().position(), Vector3(0));
+    EXPECT_EQ(parked.transform().position(), Vector3(0)) << "a push made before going inactive is dropped";
+}
+
+TEST_F(Bodies, BodiesMoveBeforeTheStepLooksForTriggerContacts) {
+    auto* zone = GameObject::Create("zone")->AddComponent<BoxCollider>();
+    zone->isTrigger(true);
+    zone->size(Vector3(0.2f));
+    Rigidbody& bullet = Body({-0.3f, 0, 0});
+    bullet.gameObject().AddComponent<SphereCollider>()->radius(0.05f);
+    std::vector<std::string> heard;
+    zone->OnTriggerEnter().Subscribe([&](Collider& other) { heard.push_back(other.Name()); });
+    runtime.Step();
+    bullet.velocity({10, 0, 0});
+    runtime.Step();
+    EXPECT_EQ(heard, std::vector<std::string>{"body"}) << "the step that brought it in found it";
+}
+
+struct BlastCase {
+    const char* name;
+    Vector3 body;
+    bool withCollider; // a sphere of radius 0.5 on the body
+    float radius;
+    float upwardsModifier;
+    Vector3 velocity; // after a blast of 10 at the origin, as a velocity change
+};
+class Blast : public Bodies, public ::testing::WithParamInterface<BlastCase> {};
+
+TEST_P(Blast, PushesAwayFadingWithDistance) {
+    const BlastCase& c = GetParam();
+    Rigidbody& body = Body(c.body);
+    if (c.withCollider) body.gameObject().AddComponent<SphereCollider>()->radius(0.5f);
+    body.AddExplosionForce(10, {0, 0, 0}, c.radius, c.upwardsModifier, ForceMode::VelocityChange);
+    ExpectNear(body.velocity(), c.velocity);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Blast,
+    ::testing::Values(
+        BlastCase{"HalfWayOut", {3, 0, 0}, true, 5, 0, {5, 0, 0}}, // its surface 2.5 from the blast
+        BlastCase{"SurfaceInRange", {5.3f, 0, 0}, true, 5, 0, {0.4f, 0, 0}},
+        BlastCase{"OutOfRange", {6, 0, 0}, true, 5, 0, {0, 0, 0}},
+        BlastCase{"NoRadiusFullForce", {100, 0, 0}, false, 0, 0, {10, 0, 0}},
+        BlastCase{"LiftedByTheModifier", {3, 0, 0}, false, 5, 3, {2.828427f, 2.828427f, 0}},
+        BlastCase{"AtTheCentreStraightUp", {0, 0, 0}, false, 5, 0, {0, 10, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Bodies, ABlastOfForceActsOverTheNextStepAndHeedsTheMass) {
+    Rigidbody& body = Body({2, 0, 0});
+    body.mass(4);
+    body.AddExplosionForce(100, {0, 0, 0}, 4, 0);
+    EXPECT_EQ(body.velocity(), Vector3(0));
+    runtime.Step();
+    EXPECT_NEAR(body.velocity().x, 100 * 0.5f / 4 * Step, Eps);
+}
+
+} // namespace

@@ -16,6 +16,8 @@ std::unique_ptr<Material> Material::Clone() const {
     copy->_scale = _scale;
     copy->_floats = _floats;
     copy->_colors = _colors;
+    copy->_keywords = _keywords;
+    copy->_renderQueue = _renderQueue;
     return copy;
 }
 

@@ -5,9 +5,11 @@
 // A material file is a config asset: {"class": "Engine.Material", "color": [1, 0, 0], "lit": true}.
 #include "engine/assets/ScriptableObject.h"
 #include "engine/core/Math.h"
+#include "engine/render/Shader.h"
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace Engine {
@@ -43,6 +45,22 @@ public:
     void SetColor(const std::string& name, const Color& value) { _colors[name] = value; }
     Color GetColor(const std::string& name) const;
     bool HasProperty(const std::string& name) const { return _floats.count(name) || _colors.count(name); }
+    // Whole-number values live with the floats, as shaders read them.
+    void SetInt(const std::string& name, int value) { SetFloat(name, static_cast<float>(value)); }
+    int GetInt(const std::string& name) const { return static_cast<int>(GetFloat(name)); }
+    // The same values by shader-property id (Shader::PropertyToID).
+    void SetColor(int id, const Color& value) { SetColor(Shader::PropertyName(id), value); }
+    Color GetColor(int id) const { return GetColor(Shader::PropertyName(id)); }
+    void SetFloat(int id, float value) { SetFloat(Shader::PropertyName(id), value); }
+    float GetFloat(int id) const { return GetFloat(Shader::PropertyName(id)); }
+
+    // Shader variants switched on by name.
+    void EnableKeyword(const std::string& keyword) { _keywords.insert(keyword); }
+    void DisableKeyword(const std::string& keyword) { _keywords.erase(keyword); }
+    bool IsKeywordEnabled(const std::string& keyword) const { return _keywords.count(keyword) > 0; }
+    // Draw-order bucket; -1 leaves it to the shader.
+    int renderQueue() const { return _renderQueue; }
+    void renderQueue(int queue) { _renderQueue = queue; }
 
     static void Describe(TypeBuilder<Material>& type) {
         type.Field("color", &Material::_color)
@@ -65,6 +83,8 @@ private:
     Vector2 _scale{1};
     std::map<std::string, float> _floats;
     std::map<std::string, Color> _colors;
+    std::set<std::string> _keywords;
+    int _renderQueue = -1;
 };
 
 } // namespace Engine

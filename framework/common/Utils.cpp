@@ -138,6 +138,29 @@ float Utils::StringToFloat(std::string_view value) {
     return ParseNumber<float>(text);
 }
 
+void Utils::ChangeRenderMode(Engine::Material& material, BlendMode blendMode) {
+    struct Mode {
+        int srcBlend, dstBlend, zWrite;
+        bool alphaTest, alphaBlend, alphaPremultiply;
+        int renderQueue;
+    };
+    static constexpr Mode modes[] = {{1, 0, 1, false, false, false, -1},
+                                     {1, 0, 1, true, false, false, 2450},
+                                     {5, 10, 0, false, true, false, 3000},
+                                     {1, 10, 0, false, false, true, 3000}};
+    const int index = static_cast<int>(blendMode);
+    if (index < 0 || index > 3) return;
+    const Mode& m = modes[index];
+    material.SetInt("_SrcBlend", m.srcBlend);
+    material.SetInt("_DstBlend", m.dstBlend);
+    material.SetInt("_ZWrite", m.zWrite);
+    auto keyword = [&](const char* name, bool on) { on ? material.EnableKeyword(name) : material.DisableKeyword(name); };
+    keyword("_ALPHATEST_ON", m.alphaTest);
+    keyword("_ALPHABLEND_ON", m.alphaBlend);
+    keyword("_ALPHAPREMULTIPLY_ON", m.alphaPremultiply);
+    material.renderQueue(m.renderQueue);
+}
+
 int Utils::GetPhysicsLayerMask(int currentLayer) {
     std::uint32_t mask = 0;
     for (int layer = 0; layer < 32; ++layer)

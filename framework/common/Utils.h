@@ -4,6 +4,7 @@
 // checks and time stamps. Numbers are single precision unless said otherwise; texts use "." as
 // the decimal separator on every device.
 #include "engine/core/Math.h"
+#include "engine/render/Material.h"
 #include "engine/ui/RectTransform.h"
 
 #include <chrono>
@@ -29,6 +30,11 @@ public:
     // The layer mask of every layer 0 to 31 whose colliders meet those of currentLayer, as the
     // physics layer-collision matrix says; a layer outside 0..31 throws std::out_of_range.
     static int GetPhysicsLayerMask(int currentLayer);
+
+    enum class BlendMode { Opaque = 0, Cutout = 1, Fade = 2, Transparent = 3 };
+    // Sets the material's "_SrcBlend", "_DstBlend" and "_ZWrite", its alpha keywords and its render
+    // queue for the blend mode; any other value changes nothing.
+    static void ChangeRenderMode(Engine::Material& standardShaderMaterial, BlendMode blendMode);
 
     class App {
     public:

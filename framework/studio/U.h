@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Shader.h"
 #include "engine/rx/CompositeDisposable.h"
 #include "engine/rx/Disposable.h"
 #include "framework/studio/UMaths.h"
@@ -95,6 +96,8 @@ public:
     class Tags;
     // Animator parameter hashes of the texts of their names.
     class Anim;
+    // Shader-property ids of the colour values the game sets on materials.
+    class ShaderInt;
     class CashedProperties;
 
     class Phys {
@@ -214,6 +217,13 @@ public:
                                       spiningBall = "spiningBall", finish = "finish", recruit = "recruit",
                                       deadBody = "deadBody", Default = "Default", death = "death",
                                       dead = "dead", ground = "ground", attack = "attack";
+};
+
+class U::ShaderInt {
+public:
+    inline static const int BaseColor = Engine::Shader::PropertyToID("_BaseColor"),
+                            Color = Engine::Shader::PropertyToID("_Color"),
+                            EmissionColor = Engine::Shader::PropertyToID("_EmissionColor");
 };
 
 class U::Anim {

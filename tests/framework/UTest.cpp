@@ -1,3 +1,4 @@
+#include "engine/render/Material.h"
 #include "FixtureMarker.h"
 #include "FrameworkFixture.h"
 
@@ -308,6 +309,12 @@ TEST(UTables, HashesAndTexts) {
     EXPECT_EQ(U::CashedProperties::Victory(), Engine::Animator::StringToHash("victory"));
     EXPECT_EQ(U::Tags::gridData, "gridData");
     EXPECT_EQ(U::C::red, "e34234");
+    EXPECT_EQ(U::ShaderInt::BaseColor, Engine::Shader::PropertyToID("_BaseColor"));
+    EXPECT_EQ(Engine::Shader::PropertyName(U::ShaderInt::EmissionColor), "_EmissionColor");
+    EXPECT_NE(U::ShaderInt::Color, U::ShaderInt::BaseColor);
+    Engine::Material material;
+    material.SetColor(U::ShaderInt::BaseColor, Engine::Color{1, 0, 0, 1});
+    EXPECT_EQ(material.GetColor("_BaseColor"), (Engine::Color{1, 0, 0, 1}));
     using Quarvin::Ostrand::DataContainers::EC;
     EXPECT_EQ(U::C::c.size(), 8u);
     EXPECT_EQ(U::C::c.at(EC::yellow), "f0f409");

@@ -66,6 +66,44 @@ TEST(Utils, PhysicsLayerMaskLeavesOutTheLayersSwitchedOff) {
     EXPECT_THROW(Utils::GetPhysicsLayerMask(32), std::out_of_range);
 }
 
+struct RenderModeCase {
+    Utils::BlendMode mode;
+    int src, dst, zWrite;
+    bool alphaTest, alphaBlend, premultiply;
+    int queue;
+};
+class RenderModes : public ::testing::TestWithParam<RenderModeCase> {};
+
+TEST_P(RenderModes, SetBlendValuesKeywordsAndQueue) {
+    const RenderModeCase& c = GetParam();
+    Engine::Material material;
+    material.EnableKeyword("_ALPHATEST_ON");
+    material.EnableKeyword("_ALPHAPREMULTIPLY_ON");
+    Utils::ChangeRenderMode(material, c.mode);
+    EXPECT_EQ(material.GetInt("_SrcBlend"), c.src);
+    EXPECT_EQ(material.GetInt("_DstBlend"), c.dst);
+    EXPECT_EQ(material.GetInt("_ZWrite"), c.zWrite);
+    EXPECT_EQ(material.IsKeywordEnabled("_ALPHATEST_ON"), c.alphaTest);
+    EXPECT_EQ(material.IsKeywordEnabled("_ALPHABLEND_ON"), c.alphaBlend);
+    EXPECT_EQ(material.IsKeywordEnabled("_ALPHAPREMULTIPLY_ON"), c.premultiply);
+    EXPECT_EQ(material.renderQueue(), c.queue);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, RenderModes,
+                         ::testing::Values(RenderModeCase{Utils::BlendMode::Opaque, 1, 0, 1, false, false, false, -1},
+                                           RenderModeCase{Utils::BlendMode::Cutout, 1, 0, 1, true, false, false, 2450},
+                                           RenderModeCase{Utils::BlendMode::Fade, 5, 10, 0, false, true, false, 3000},
+                                           RenderModeCase{Utils::BlendMode::Transparent, 1, 10, 0, false, false, true,
+                                                          3000}));
+
+TEST(Utils, AnUnknownRenderModeChangesNothing) {
+    Engine::Material material;
+    material.renderQueue(2000);
+    Utils::ChangeRenderMode(material, static_cast<Utils::BlendMode>(7));
+    EXPECT_EQ(material.renderQueue(), 2000);
+    EXPECT_FALSE(material.HasProperty("_SrcBlend"));
+}
+
 TEST(Utils, VersionsComparePartByPartMajorFirst) {
     EXPECT_EQ(Utils::App::ParseVersion("v1.2.3"), std::make_tuple(1, 2, 3));
     EXPECT_EQ(Utils::App::ParseVersion("Version 10.4"), std::make_tuple(10, 4, 0));

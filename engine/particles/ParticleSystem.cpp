@@ -19,7 +19,16 @@ std::uint32_t seedCount = 0;
 Color Scaled(const Color& a, const Color& b) {
     return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
 }
+
+std::vector<ParticleSystem*>& Enabled() {
+    static std::vector<ParticleSystem*> systems;
+    return systems;
+}
 } // namespace
+
+ParticleSystem::~ParticleSystem() { std::erase(Enabled(), this); }
+
+const std::vector<ParticleSystem*>& ParticleSystem::AllSystems() { return Enabled(); }
 
 template <class Fn> void ParticleSystem::WithDescendants(Fn&& fn) {
     for (ParticleSystem* system : gameObject().GetComponentsInChildren<ParticleSystem>(true))
@@ -51,10 +60,12 @@ bool ParticleSystem::IsAlive() const {
 }
 
 void ParticleSystem::OnEnable() {
+    Enabled().push_back(this);
     if (main.playOnAwake) Play();
 }
 
 void ParticleSystem::OnDisable() {
+    std::erase(Enabled(), this);
     _emitting = false;
     _particles.clear();
 }

@@ -60,6 +60,10 @@ class ParticleSystem final : public Behaviour {
     ENGINE_TYPE(ParticleSystem, Behaviour)
 public:
     ParticleSystem() = default;
+    ~ParticleSystem() override;
+
+    // Systems enabled on active objects, in the order they were enabled: what the renderer draws.
+    static const std::vector<ParticleSystem*>& AllSystems();
 
     struct MainModule {
         ENGINE_RECORD(MainModule)

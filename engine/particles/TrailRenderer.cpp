@@ -8,9 +8,23 @@
 
 namespace Engine {
 
+namespace {
+std::vector<TrailRenderer*>& Enabled() {
+    static std::vector<TrailRenderer*> trails;
+    return trails;
+}
+} // namespace
+
+TrailRenderer::~TrailRenderer() { std::erase(Enabled(), this); }
+
+const std::vector<TrailRenderer*>& TrailRenderer::AllTrails() { return Enabled(); }
+
 void TrailRenderer::OnEnable() {
+    Enabled().push_back(this);
     _points.clear();
 }
+
+void TrailRenderer::OnDisable() { std::erase(Enabled(), this); }
 
 void TrailRenderer::LateUpdate() {
     _clock += Time::deltaTime();

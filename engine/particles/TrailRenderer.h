@@ -15,6 +15,10 @@ class TrailRenderer final : public Behaviour {
     ENGINE_TYPE(TrailRenderer, Behaviour)
 public:
     TrailRenderer() = default;
+    ~TrailRenderer() override;
+
+    // Trails enabled on active objects, in the order they were enabled: what the renderer draws.
+    static const std::vector<TrailRenderer*>& AllTrails();
 
     float time = 5; // seconds a point lives
     float minVertexDistance = 0.1f;
@@ -47,6 +51,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
     void LateUpdate() override;
 
 private:

@@ -1,7 +1,8 @@
 #pragma once
-// A camera draws the renderers on the layers of its culling mask, in depth order with the other
-// enabled cameras, into its target texture or onto the screen. It looks along its transform's
-// forward (+z), y up, x right.
+// A camera draws the renderers, particle systems and trails on the layers of its culling mask
+// (opaque surfaces first, then the blended ones from far to near), then the world-space interface
+// it shows, in depth order with the other enabled cameras, into its target texture or onto the
+// screen. It looks along its transform's forward (+z), y up, x right.
 //
 // Screen points are pixels of the camera's target (the screen unless a texture is set), counted
 // from the bottom-left corner; their z is the distance in front of the camera along its view

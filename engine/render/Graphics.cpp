@@ -50,9 +50,10 @@ void CaptureScreenshot(const std::string& path) { Detail::PendingCaptures().push
 } // namespace ScreenCapture
 
 namespace {
-// The programs of the GL device: the lit and unlit mesh shader, the shadow, the sky and the blit.
-constexpr int ShaderCount = 4;
-constexpr int VariantCount = 5;
+// The programs of the GL device: the lit and unlit mesh shader, the shadow, the sky, the blit and
+// the coloured triangles of the interface, particles and trails.
+constexpr int ShaderCount = 5;
+constexpr int VariantCount = 6;
 } // namespace
 
 bool ShaderVariantCollection::isWarmedUp() const {

@@ -53,6 +53,7 @@ void RenderSystem::RenderFrame() {
     _stats = {};
     _device->BeginFrame();
     DrawCameras();
+    _device->DrawOverlays(_stats);
     WriteCaptures();
     _device->Present();
 }

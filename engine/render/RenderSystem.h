@@ -2,7 +2,8 @@
 // The renderer of the running engine: a window with an OpenGL 3.3 core context through SDL2 (on
 // a desktop, or on SDL's offscreen driver for headless runs), or a null device that draws
 // nothing for logic-only tests. While it lives it draws every frame in the Render phase: each
-// enabled camera in depth order, then pending screen captures, then it shows the frame.
+// enabled camera in depth order, then the interface's overlays (see InterfacePass.h), then
+// pending screen captures, then it shows the frame.
 #include "engine/core/Listeners.h"
 
 #include <memory>
@@ -22,8 +23,8 @@ struct WindowOptions {
 
 struct FrameStats {
     int cameras = 0;
-    int renderers = 0; // drawn after culling
-    int drawCalls = 0;
+    int renderers = 0; // mesh renderers, particle systems and trails drawn after culling
+    int drawCalls = 0; // interface batches included
 };
 
 class RenderSystem {

@@ -39,7 +39,8 @@ public:
     void tint(const Color& value);
     bool raycastTarget() const { return _raycastTarget; }
     void raycastTarget(bool value) { _raycastTarget = value; }
-    // The material drawn with; null means the default interface look (texture times colour).
+    // The material drawn with: its colour tints the graphic and its texture shows where the
+    // graphic has none. Null means the default interface look (texture times colour).
     Material* material() const;
     void material(Material* value);
     // The texture drawn (a sprite's, a font's glyphs); null draws plain white.

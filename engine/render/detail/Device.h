@@ -18,6 +18,8 @@ struct RenderSystem::Device {
     // Start of a frame at the screen's size.
     virtual void BeginFrame() {}
     virtual void DrawCamera(Camera&, FrameStats&) {}
+    // The interface source's overlays over the whole screen.
+    virtual void DrawOverlays(FrameStats&) {}
     virtual void Blit(Texture*, RenderTexture*) {}
     // The finished frame, RGBA rows from the top; false when there is none to read.
     virtual bool ReadScreen(std::vector<std::uint8_t>&, int&, int&) { return false; }

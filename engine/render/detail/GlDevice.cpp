@@ -4,13 +4,17 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Screen.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/particles/TrailRenderer.h"
 #include "engine/render/Camera.h"
+#include "engine/render/InterfacePass.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Texture.h"
+#include "engine/render/detail/EffectGeometry.h"
 #include "engine/render/detail/Registry.h"
 #include "engine/render/detail/Shaders.h"
 
@@ -199,6 +203,7 @@ public:
     bool IsNull() const override { return false; }
     void BeginFrame() override;
     void DrawCamera(Camera& camera, FrameStats& stats) override;
+    void DrawOverlays(FrameStats& stats) override;
     void Blit(Texture* source, RenderTexture* destination) override;
     bool ReadScreen(std::vector<std::uint8_t>& rgba, int& width, int& height) override;
     void Present() override;
@@ -209,10 +214,30 @@ public:
 
 private:
     struct Draw {
+        GpuMesh* mesh; // null for a batch of particles or trails
+        int submesh;
+        Material* material;
+        std::size_t first, count; // instance matrices in _instances, or the batch in _effects
+    };
+    // A blended draw waiting to be sorted far to near: a sub-mesh at a model matrix, or (with no
+    // mesh) batch `effect` of the camera's particles and trails.
+    struct Blended {
+        float depth;
         GpuMesh* mesh;
         int submesh;
         Material* material;
-        std::size_t first, count; // instance matrices in _instances
+        Matrix4x4 model;
+        std::size_t effect;
+    };
+    // Hands the interface source the coloured program, set up for the pass it is drawing.
+    class Painter final : public InterfacePainter {
+    public:
+        Painter(GlDevice& device, FrameStats& stats) : _device(device), _stats(stats) {}
+        void Draw(const InterfaceMesh& mesh) override;
+
+    private:
+        GlDevice& _device;
+        FrameStats& _stats;
     };
     Target& TargetFor(RenderTexture& texture);
     GpuMesh* MeshFor(Mesh& mesh);
@@ -224,11 +249,22 @@ private:
     void UploadInstances();
     void Submit(const Draw& d);
     void DrawShadows(const Matrix4x4& view, const Matrix4x4& viewProjection, const std::vector<Bounds>& casters);
+    // Coloured triangles (the interface, particles, trails): the program with its projection,
+    // blended, both faces, writing no depth; the caller decides on the depth test.
+    void BeginColored(const Matrix4x4& viewProjection);
+    // Sends the mesh's vertices and indices, for the batches drawn next.
+    void UploadColored(const InterfaceMesh& mesh);
+    void DrawColored(const InterfaceBatch& batch);
+    // Builds the particles and trails the camera sees into _effects, a blended draw for each.
+    void GatherEffects(const Camera& camera, const std::array<Vector4, 6>& planes, FrameStats& stats,
+                       std::vector<Blended>& blended);
 
     SDL_Window* _window = nullptr;
     SDL_GLContext _context = nullptr;
-    Program _lit, _unlit, _shadow, _sky, _blit;
+    Program _lit, _unlit, _shadow, _sky, _blit, _colored;
     GLuint _emptyVao = 0, _instanceVbo = 0, _white = 0;
+    GLuint _coloredVao = 0, _coloredVbo = 0, _coloredEbo = 0; // streamed anew for every draw
+    InterfaceMesh _effects; // the particles and trails of the camera being drawn
     std::map<int, GpuMesh> _meshes;
     std::map<int, GpuTexture> _textures;
     std::map<int, GpuTarget> _targets;
@@ -247,8 +283,11 @@ GlDevice::~GlDevice() {
         for (auto& [id, t] : _textures) glDeleteTextures(1, &t.id);
         for (auto& [id, t] : _targets) DeleteTarget(t.target);
         DeleteTarget(_screen);
-        for (Program* p : {&_lit, &_unlit, &_shadow, &_sky, &_blit}) glDeleteProgram(p->id);
+        for (Program* p : {&_lit, &_unlit, &_shadow, &_sky, &_blit, &_colored}) glDeleteProgram(p->id);
         glDeleteVertexArrays(1, &_emptyVao);
+        glDeleteVertexArrays(1, &_coloredVao);
+        glDeleteBuffers(1, &_coloredVbo);
+        glDeleteBuffers(1, &_coloredEbo);
         glDeleteBuffers(1, &_instanceVbo);
         glDeleteTextures(1, &_white);
         SDL_GL_DeleteContext(_context);
@@ -317,6 +356,22 @@ bool GlDevice::Open(const WindowOptions& options, std::string& error) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+
+    glGenVertexArrays(1, &_coloredVao);
+    glGenBuffers(1, &_coloredVbo);
+    glGenBuffers(1, &_coloredEbo);
+    glBindVertexArray(_coloredVao);
+    glBindBuffer(GL_ARRAY_BUFFER, _coloredVbo);
+    const GLsizei stride = sizeof(InterfaceVertex);
+    const auto at = [](std::size_t offset) { return reinterpret_cast<void*>(offset); };
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(InterfaceVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(InterfaceVertex, color)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(InterfaceVertex, uv)));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _coloredEbo);
+    glBindVertexArray(0);
     return true;
 }
 
@@ -327,7 +382,8 @@ void GlDevice::WarmUp() {
     if (!_shadow.id) _shadow = Link("shadow", StandardVertex, ShadowFragment, "");
     if (!_sky.id) _sky = Link("sky", FullScreenVertex, SkyFragment, "");
     if (!_blit.id) _blit = Link("blit", FullScreenVertex, BlitFragment, "");
-    _warmedUp = _lit.id && _unlit.id && _shadow.id && _sky.id && _blit.id;
+    if (!_colored.id) _colored = Link("coloured", ColoredVertex, ColoredFragment, "");
+    _warmedUp = _lit.id && _unlit.id && _shadow.id && _sky.id && _blit.id && _colored.id;
 }
 
 // GPU copies of objects that are gone are freed once a frame.
@@ -589,16 +645,12 @@ void GlDevice::DrawCamera(Camera& camera, FrameStats& stats) {
     case CameraClearFlags::Nothing: break;
     }
 
-    // Gather: opaque draws batched by mesh, sub-mesh and material; blended ones far to near.
+    // Gather: opaque draws batched by mesh, sub-mesh and material; blended ones (transparent
+    // materials, particles and trails) far to near.
     const auto planes = FrustumPlanes(viewProjection);
     using Key = std::tuple<GpuMesh*, int, Material*>;
     std::map<Key, std::vector<Matrix4x4>> opaque;
     std::vector<Bounds> casters;
-    struct Blended {
-        float depth;
-        Key key;
-        Matrix4x4 model;
-    };
     std::vector<Blended> blended;
     const Vector3 eye = camera.transform().position(), forward = camera.transform().forward();
     for (Renderer* r : Renderers().Items()) {
@@ -618,12 +670,13 @@ void GlDevice::DrawCamera(Camera& camera, FrameStats& stats) {
             Material* m = materials[static_cast<std::size_t>(s)];
             if (!m) continue;
             if (m->transparent()) {
-                blended.push_back({glm::dot(Vector3(model[3]) - eye, forward), {gpu, s, m}, model});
+                blended.push_back({glm::dot(Vector3(model[3]) - eye, forward), gpu, s, m, model, 0});
                 continue;
             }
             opaque[{gpu, s, m}].push_back(model);
         }
     }
+    GatherEffects(camera, planes, stats, blended);
     std::stable_sort(blended.begin(), blended.end(), [](const Blended& a, const Blended& b) { return a.depth > b.depth; });
 
     _instances.clear();
@@ -638,10 +691,15 @@ void GlDevice::DrawCamera(Camera& camera, FrameStats& stats) {
         for (const Matrix4x4& m : models) _instances.push_back(MakeInstance(m));
     }
     for (const Blended& b : blended) {
-        blendedDraws.push_back({std::get<0>(b.key), std::get<1>(b.key), std::get<2>(b.key), _instances.size(), 1});
+        if (!b.mesh) {
+            blendedDraws.push_back({nullptr, 0, nullptr, b.effect, 0});
+            continue;
+        }
+        blendedDraws.push_back({b.mesh, b.submesh, b.material, _instances.size(), 1});
         _instances.push_back(MakeInstance(b.model));
     }
     UploadInstances();
+    if (!_effects.indices.empty()) UploadColored(_effects);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -667,11 +725,114 @@ void GlDevice::DrawCamera(Camera& camera, FrameStats& stats) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (const Draw& d : blendedDraws) drawWithMaterial(d);
+    for (const Draw& d : blendedDraws) {
+        if (d.mesh) {
+            glEnable(GL_CULL_FACE);
+            drawWithMaterial(d);
+            continue;
+        }
+        BeginColored(viewProjection);
+        DrawColored(_effects.batches[d.first]);
+        ++stats.drawCalls;
+    }
+    // The world-space interface, over the scene and hidden by what stands in front of it.
+    if (InterfaceSource* source = InterfacePass::Source(); source && _colored.id) {
+        BeginColored(viewProjection);
+        Painter painter(*this, stats);
+        source->DrawWorld(camera, painter);
+    }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
     glBindVertexArray(0);
     if (rt) Resolve(target);
+}
+
+void GlDevice::GatherEffects(const Camera& camera, const std::array<Vector4, 6>& planes, FrameStats& stats,
+                             std::vector<Blended>& blended) {
+    _effects.vertices.clear();
+    _effects.indices.clear();
+    _effects.batches.clear();
+    if (!_colored.id) return;
+    const Transform& eye = camera.transform();
+    const Viewer viewer{eye.position(), eye.right(), eye.up(), eye.forward(), camera.orthographic()};
+    const auto gather = [&](const auto& effect) {
+        Bounds bounds;
+        if (!((1 << effect.gameObject().layer()) & camera.cullingMask()) || !EffectBounds(effect, bounds) ||
+            !InFrustum(planes, bounds))
+            return;
+        const std::size_t batch = _effects.batches.size();
+        AppendEffect(effect, viewer, _effects);
+        blended.push_back({glm::dot(bounds.center() - viewer.position, viewer.forward), nullptr, 0, nullptr,
+                           Matrix4x4(1), batch});
+        ++stats.renderers;
+    };
+    for (const ParticleSystem* system : ParticleSystem::AllSystems()) gather(*system);
+    for (const TrailRenderer* trail : TrailRenderer::AllTrails()) gather(*trail);
+}
+
+void GlDevice::BeginColored(const Matrix4x4& viewProjection) {
+    glUseProgram(_colored.id);
+    glUniformMatrix4fv(_colored.U("uViewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
+    glUniform1i(_colored.U("uMainTex"), 0);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE); // interface meshes and strips wind either way
+}
+
+void GlDevice::UploadColored(const InterfaceMesh& mesh) {
+    glBindVertexArray(_coloredVao);
+    glBindBuffer(GL_ARRAY_BUFFER, _coloredVbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(InterfaceVertex)),
+                 mesh.vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)), mesh.indices.data(),
+                 GL_STREAM_DRAW);
+}
+
+void GlDevice::DrawColored(const InterfaceBatch& batch) {
+    if (batch.indexCount == 0) return;
+    const Material* material = batch.material.TryGet();
+    Texture* texture = batch.texture.TryGet();
+    if (!texture && material) texture = material->mainTexture();
+    const Color c = material ? material->color() : Color::White();
+    const Vector4 st =
+        material ? Vector4(material->mainTextureScale(), material->mainTextureOffset()) : Vector4(1, 1, 0, 0);
+    glUniform4f(_colored.U("uColor"), c.r, c.g, c.b, c.a);
+    glUniform4fv(_colored.U("uMainTexST"), 1, &st[0]);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, TextureFor(texture));
+    glBindVertexArray(_coloredVao);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(batch.firstIndex * sizeof(std::uint32_t)));
+}
+
+void GlDevice::Painter::Draw(const InterfaceMesh& mesh) {
+    if (mesh.indices.empty()) return;
+    _device.UploadColored(mesh);
+    for (const InterfaceBatch& batch : mesh.batches) {
+        _device.DrawColored(batch);
+        ++_stats.drawCalls;
+    }
+}
+
+void GlDevice::DrawOverlays(FrameStats& stats) {
+    InterfaceSource* source = InterfacePass::Source();
+    if (!source || !_colored.id) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, _screen.DrawFbo());
+    glViewport(0, 0, _screen.width, _screen.height);
+    const auto width = static_cast<float>(_screen.width), height = static_cast<float>(_screen.height);
+    Matrix4x4 projection = glm::ortho(0.0f, width, 0.0f, height, -1.0f, 1.0f);
+    projection[2][2] = 0; // flat: an overlay lies on the screen, whatever the z of its elements
+    BeginColored(projection);
+    glDisable(GL_DEPTH_TEST);
+    Painter painter(*this, stats);
+    source->DrawOverlays(painter);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    glBindVertexArray(0);
 }
 
 void GlDevice::Blit(Texture* source, RenderTexture* destination) {

@@ -67,6 +67,31 @@ void main() {
 }
 )";
 
+// Vertex-coloured, textured triangles: the interface, particles and trails.
+inline constexpr const char* ColoredVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColor;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uViewProjection;
+out vec4 vColor;
+out vec2 vUv;
+void main() {
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+    vColor = aColor;
+    vUv = aUv;
+}
+)";
+
+inline constexpr const char* ColoredFragment = R"(
+in vec4 vColor;
+in vec2 vUv;
+uniform vec4 uColor;
+uniform sampler2D uMainTex;
+uniform vec4 uMainTexST; // scale xy, offset zw
+out vec4 oColor;
+void main() { oColor = vColor * uColor * texture(uMainTex, vUv * uMainTexST.xy + uMainTexST.zw); }
+)";
+
 // A triangle over the whole target; the sky reads the view direction of each pixel.
 inline constexpr const char* FullScreenVertex = R"(
 out vec2 vNdc;

@@ -3,14 +3,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/detail/UiPresenter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,6 +26,18 @@ Matrix4x4 LocalMatrix(const Transform& t) {
 CanvasBuilder& CanvasBuilder::Instance() {
     static CanvasBuilder builder;
     return builder;
+}
+
+CanvasBuilder::CanvasBuilder() { InterfacePass::Source(this); }
+
+CanvasBuilder::~CanvasBuilder() {
+    if (InterfacePass::Source() == this) InterfacePass::Source(nullptr);
+}
+
+void CanvasBuilder::Reset() {
+    _lastFrame = -1;
+    _used = 0;
+    _ordered.clear();
 }
 
 void CanvasBuilder::UpdateForFrame(std::int64_t frame) {
@@ -74,8 +84,19 @@ void CanvasBuilder::UpdateAll() {
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
         return a->serial < b->serial;
     });
-    if (RenderSystem* renderer = RenderSystem::Current(); renderer && !renderer->IsNull())
-        UiPresenter::Instance().Present(_ordered);
+}
+
+void CanvasBuilder::DrawWorld(const Camera& camera, InterfacePainter& painter) {
+    for (const UiDrawGroup* group : _ordered) {
+        const Canvas* canvas = group->canvas.TryGet();
+        if (group->overlay || !canvas || group->camera.TryGet() != &camera) continue;
+        if ((1 << canvas->gameObject().layer()) & camera.cullingMask()) painter.Draw(*group);
+    }
+}
+
+void CanvasBuilder::DrawOverlays(InterfacePainter& painter) {
+    for (const UiDrawGroup* group : _ordered)
+        if (group->overlay && group->canvas) painter.Draw(*group);
 }
 
 void CanvasBuilder::Walk(Transform& node, Context context, bool isGroupRoot) {
@@ -120,11 +141,11 @@ void CanvasBuilder::Emit(Graphic& graphic, const Context& context) {
     group.batches.back().indexCount += static_cast<std::uint32_t>(mesh.Indices().size());
 
     const auto base = static_cast<std::uint32_t>(group.vertices.size());
-    for (UIVertex v : mesh.Vertices()) {
-        v.position = Vector3(context.toWorld * Vector4(v.position, 1.0f));
-        if (context.alpha < 1.0f)
-            v.color.a = static_cast<std::uint8_t>(std::lround(v.color.a * context.alpha));
-        group.vertices.push_back(v);
+    for (const UIVertex& v : mesh.Vertices()) {
+        std::uint8_t alpha = v.color.a;
+        if (context.alpha < 1.0f) alpha = static_cast<std::uint8_t>(std::lround(alpha * context.alpha));
+        const Vector3 position(context.toWorld * Vector4(v.position, 1.0f));
+        group.vertices.push_back({position, {v.color.r, v.color.g, v.color.b, alpha}, v.uv0});
     }
     for (std::uint32_t i : mesh.Indices())
         group.indices.push_back(base + i);

@@ -4,8 +4,12 @@
 // draw list of its sorting group (in screen pixels for overlays, in world space otherwise). It
 // runs once a frame at the end of the frame, before drawing, and on Canvas::ForceUpdateCanvases.
 // Buffers are reused from frame to frame: an unchanged interface allocates nothing.
+//
+// The builder is the renderer's interface source: the renderer draws the groups of the last
+// update, overlays over the screen and world-space groups in the view of their camera.
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/render/InterfacePass.h"
 #include "engine/ui/Fwd.h"
 #include "engine/ui/VertexHelper.h"
 
@@ -15,51 +19,49 @@
 
 namespace Engine {
 class Camera;
-class Material;
-class Texture;
 class Transform;
 } // namespace Engine
 
 namespace Engine::Detail {
 
-// Consecutive triangles that share a texture and a material.
-struct UiBatch {
-    Ref<Texture> texture;
-    Ref<Material> material;
-    std::uint32_t firstIndex = 0;
-    std::uint32_t indexCount = 0;
-};
-
-// Everything one sorting group draws, in order.
-struct UiDrawGroup {
+// Everything one sorting group draws, in order: its mesh, a batch wherever the texture or the
+// material changes.
+struct UiDrawGroup : InterfaceMesh {
     Ref<Canvas> canvas; // the root or overriding canvas that owns the group
     int sortingOrder = 0;
     int serial = 0;      // enable order of the canvas, for ties
     bool overlay = true; // screen pixels; else world space seen by `camera`
     Ref<Camera> camera;
-    std::vector<UIVertex> vertices;
-    std::vector<std::uint32_t> indices;
-    std::vector<UiBatch> batches;
     std::vector<Ref<Graphic>> graphics; // in draw order
 };
 
-class CanvasBuilder {
+class CanvasBuilder final : public InterfaceSource {
 public:
     static CanvasBuilder& Instance();
+    CanvasBuilder(const CanvasBuilder&) = delete;
+    CanvasBuilder& operator=(const CanvasBuilder&) = delete;
 
     // Updates every canvas now.
     void UpdateAll();
     // Updates once per frame of the running engine (the canvases' end-of-frame hook).
     void UpdateForFrame(std::int64_t frame);
-    // Forgets the last frame, so that a new engine's first frame updates.
-    void Reset() { _lastFrame = -1; }
+    // Forgets the last frame and its groups (nothing is drawn until the next update), so that a
+    // new engine's first frame updates.
+    void Reset();
 
     // The groups of the last update in draw order: back to front.
     const std::vector<UiDrawGroup*>& Groups() const { return _ordered; }
     // Graphics rebuilt in the last update (for tests and the benchmark).
     int RebuiltLastUpdate() const { return _rebuilt; }
 
+    // ---- Drawing (the renderer asks)
+    // The world-space groups whose camera is `camera` and whose canvas is on one of its layers.
+    void DrawWorld(const Camera& camera, InterfacePainter& painter) override;
+    void DrawOverlays(InterfacePainter& painter) override;
+
 private:
+    CanvasBuilder();
+    ~CanvasBuilder();
     struct Context {
         UiDrawGroup* group;
         float alpha;

@@ -3,14 +3,49 @@
 // colour of a screen rectangle (pixels from the bottom-left, like screen points) and colour
 // closeness with a tolerance, never exact bytes.
 #include "engine/core/Math.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <memory>
 #include <string>
+#include <unistd.h>
 
 namespace TestSupport {
+
+// A renderer on SDL's offscreen driver with a screen of the given size, the scene settings at
+// their defaults; null (with a failure) when it cannot open.
+inline std::unique_ptr<Engine::RenderSystem> OpenOffscreen(int width, int height) {
+    Engine::RenderSettings::Reset();
+    Engine::WindowOptions options;
+    options.width = width;
+    options.height = height;
+    options.headless = true;
+    std::string error;
+    auto renderer = Engine::RenderSystem::Open(options, error);
+    EXPECT_TRUE(renderer) << error;
+    return renderer;
+}
+
+// Runs the next frame and reads what it drew back from its screenshot.
+inline std::unique_ptr<Engine::Texture2D> NextFrame(Engine::Runtime& runtime) {
+    // ctest runs tests side by side: each process writes its own file.
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("tankmerge_frame_" + std::to_string(getpid()) + ".png")).string();
+    Engine::ScreenCapture::CaptureScreenshot(path);
+    runtime.Step();
+    auto image = std::make_unique<Engine::Texture2D>();
+    std::string error;
+    EXPECT_TRUE(image->LoadImage(path, error)) << error;
+    std::filesystem::remove(path);
+    return image;
+}
 
 inline Engine::Color Mean(const Engine::Texture2D& image, int x0, int y0, int x1, int y1) {
     double r = 0, g = 0, b = 0;

@@ -1,94 +1,17 @@
-#include "Picture.h"
+#include "Rendering.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
-#include "engine/core/Transform.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Light.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/render/RenderSystem.h"
-
-#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <unistd.h>
 
 using namespace Engine;
-using TestSupport::Brightness;
-using TestSupport::Mean;
-using TestSupport::Near;
+using namespace TestSupport;
 
 namespace {
-
-constexpr int Width = 160;
-constexpr int Height = 240;
-const Color Black{0, 0, 0, 1};
-const Color Red{1, 0, 0, 1};
-
-// A small offscreen window, a camera at the origin looking along +z over a black background,
-// and helpers to place shapes and read the next frame back from its PNG.
-class Rendering : public ::testing::Test {
-protected:
-    void SetUp() override {
-        RenderSettings::Reset();
-        WindowOptions options;
-        options.width = Width;
-        options.height = Height;
-        options.headless = true;
-        std::string error;
-        renderer = RenderSystem::Open(options, error);
-        ASSERT_TRUE(renderer) << error;
-        camera = GameObject::Create("camera")->AddComponent<Camera>();
-        camera->gameObject().tag("MainCamera");
-        camera->clearFlags(CameraClearFlags::SolidColor);
-        camera->backgroundColor(Black);
-    }
-    void TearDown() override {
-        renderer.reset();
-        RenderSettings::Reset();
-    }
-
-    Material* Paint(Color color, bool lit = false) {
-        materials.push_back(std::make_unique<Material>());
-        materials.back()->color(color);
-        materials.back()->lit(lit);
-        return materials.back().get();
-    }
-    MeshRenderer* Shape(const char* primitive, Material* material, Vector3 position, Vector3 scale = Vector3(1),
-                        Vector3 euler = Vector3(0)) {
-        GameObject* go = GameObject::Create(primitive);
-        go->transform().position(position);
-        go->transform().localScale(scale);
-        go->transform().eulerAngles(euler);
-        go->AddComponent<MeshFilter>()->primitive(primitive);
-        auto* r = go->AddComponent<MeshRenderer>();
-        r->sharedMaterial(material);
-        return r;
-    }
-    // Renders one frame and reads it back through a PNG file.
-    std::unique_ptr<Texture2D> Frame() {
-        // ctest runs tests side by side: each process writes its own file.
-        const std::string path =
-            (std::filesystem::temp_directory_path() / ("tankmerge_render_" + std::to_string(getpid()) + ".png")).string();
-        ScreenCapture::CaptureScreenshot(path);
-        runtime.Step();
-        auto image = std::make_unique<Texture2D>();
-        std::string error;
-        EXPECT_TRUE(image->LoadImage(path, error)) << error;
-        std::filesystem::remove(path);
-        return image;
-    }
-    Color Centre(const Texture2D& image) { return Mean(image, Width / 2 - 4, Height / 2 - 4, Width / 2 + 4, Height / 2 + 4); }
-
-    Runtime runtime;
-    std::unique_ptr<RenderSystem> renderer;
-    Camera* camera = nullptr;
-    std::vector<std::unique_ptr<Material>> materials;
-};
 
 TEST_F(Rendering, AQuadFillsExactlyTheScreenRectangleItProjectsTo) {
     camera->orthographic(true);
@@ -287,8 +210,8 @@ TEST_F(Rendering, WarmingTheShadersBuildsThemAll) {
     ShaderVariantCollection shaders;
     shaders.WarmUp();
     EXPECT_TRUE(shaders.isWarmedUp());
-    EXPECT_EQ(shaders.shaderCount(), 4);
-    EXPECT_EQ(shaders.variantCount(), 5);
+    EXPECT_EQ(shaders.shaderCount(), 5);
+    EXPECT_EQ(shaders.variantCount(), 6);
     renderer.reset();
     EXPECT_FALSE(shaders.isWarmedUp()) << "no device, nothing built";
 }

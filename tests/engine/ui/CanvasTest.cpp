@@ -1,5 +1,8 @@
 #include "UiFixture.h"
 
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/InterfacePass.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
@@ -128,7 +131,7 @@ TEST_F(UiTest, CanvasGroupAlphaMultipliesDownTheHierarchy) {
 
     const auto alphaDrawn = [] {
         Canvas::ForceUpdateCanvases();
-        return static_cast<int>(Builder::Instance().Groups().front()->vertices.front().color.a);
+        return static_cast<int>(Builder::Instance().Groups().front()->vertices.front().color[3]);
     };
     EXPECT_EQ(alphaDrawn(), 51) << "0.8 x 0.5 x 0.5 of 255";
     innerGroup->ignoreParentGroups(true);
@@ -157,6 +160,53 @@ TEST_F(UiTest, UnchangedGraphicsAreNotRebuilt) {
     runtime.Step();
     EXPECT_EQ(Builder::Instance().RebuiltLastUpdate(), 0) << "moving only places the same mesh elsewhere";
     EXPECT_EQ(Builder::Instance().Groups().front()->vertices.front().position.x, 50.0f);
+}
+
+// Notes the first vertex's x of every mesh it is asked to draw.
+class Painter final : public Engine::InterfacePainter {
+public:
+    void Draw(const Engine::InterfaceMesh& mesh) override {
+        drawn.push_back(mesh.vertices.front().position.x);
+    }
+    std::vector<float> drawn;
+};
+
+TEST_F(UiTest, TheRendererGetsTheOverlaysAndEachCameraItsOwnWorldCanvases) {
+    auto* main = GameObject::Create("main")->AddComponent<Engine::Camera>();
+    main->gameObject().tag("MainCamera");
+    auto* other = GameObject::Create("other")->AddComponent<Engine::Camera>();
+    Canvas& overlay = MakeCanvas("overlay", 5);
+    MakeAt<Image>("overlay.image", overlay.transform(), {1, 0}, {10, 10});
+    Canvas& world = MakeCanvas("world");
+    world.renderMode(Engine::RenderMode::WorldSpace);
+    MakeAt<Image>("world.image", world.transform(), {2, 0}, {10, 10});
+    Canvas& seenByOther = MakeCanvas("seen by other");
+    seenByOther.renderMode(Engine::RenderMode::WorldSpace);
+    seenByOther.worldCamera(other);
+    MakeAt<Image>("other.image", seenByOther.transform(), {3, 0}, {10, 10});
+    const auto asked = [](auto&& ask) {
+        Canvas::ForceUpdateCanvases();
+        Painter painter;
+        ask(painter);
+        return painter.drawn;
+    };
+    Canvas::ForceUpdateCanvases();
+    Engine::InterfaceSource* source = Engine::InterfacePass::Source();
+    ASSERT_EQ(source, &Builder::Instance());
+    // Each image sits at its own x: which one was drawn tells the canvases apart.
+    EXPECT_EQ(asked([&](Painter& p) { source->DrawOverlays(p); }), std::vector<float>{1});
+    EXPECT_EQ(asked([&](Painter& p) { source->DrawWorld(*main, p); }), std::vector<float>{2})
+        << "a world canvas without a camera of its own is the main camera's";
+    EXPECT_EQ(asked([&](Painter& p) { source->DrawWorld(*other, p); }), std::vector<float>{3});
+    main->cullingMask(~Engine::LayerMask::GetMask({"Water"}));
+    world.gameObject().layer(Engine::LayerMask::NameToLayer("Water"));
+    EXPECT_TRUE(asked([&](Painter& p) { source->DrawWorld(*main, p); }).empty()) << "off the camera's layers";
+    world.enabled(false);
+    seenByOther.enabled(false);
+    overlay.enabled(false);
+    Painter painter;
+    source->DrawOverlays(painter);
+    EXPECT_TRUE(painter.drawn.empty()) << "once the last canvas goes, the last update's groups go too";
 }
 
 TEST_F(UiTest, SafeAreaIsTheWholeScreenUnlessSimulated) {

@@ -1,6 +1,8 @@
 // The sample interface over the sample scene, drawn offscreen: a panel with a title, a label, a
 // coin image and a button; a scripted tap on the button changes the label, which the
 // screenshot shows.
+#include "engine/render/Picture.h"
+
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneManager.h"
@@ -10,7 +12,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"
@@ -25,7 +27,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 
 using namespace Engine;
 
@@ -73,14 +74,8 @@ int InkWidth(const Texture2D& image, Region r, const Color& colour, float tolera
 class SamplePanel : public ::testing::Test {
 protected:
     void SetUp() override {
-        RenderSettings::Reset();
-        WindowOptions options;
-        options.width = Width;
-        options.height = Height;
-        options.headless = true;
-        std::string error;
-        renderer = RenderSystem::Open(options, error);
-        ASSERT_TRUE(renderer) << error;
+        renderer = TestSupport::OpenOffscreen(Width, Height);
+        ASSERT_TRUE(renderer);
         Resources::Root(TANKMERGE_ASSETS);
         SceneManager::LoadScene("EngineSample");
         GameObject::Create("EventSystem")->AddComponent<EventSystem>();
@@ -97,18 +92,7 @@ protected:
         Resources::UnloadAll();
     }
 
-    // Draws the next frame and reads it back from its screenshot.
-    std::unique_ptr<Texture2D> Frame() {
-        const std::string path =
-            (std::filesystem::temp_directory_path() / "tankmerge_sample_panel.png").string();
-        ScreenCapture::CaptureScreenshot(path);
-        runtime.Step();
-        auto image = std::make_unique<Texture2D>();
-        std::string error;
-        EXPECT_TRUE(image->LoadImage(path, error)) << error;
-        std::filesystem::remove(path);
-        return image;
-    }
+    std::unique_ptr<Texture2D> Frame() { return TestSupport::NextFrame(runtime); }
     RectTransform& Part(const char* path) {
         return static_cast<RectTransform&>(*panel->transform().Find(path));
     }
@@ -174,6 +158,41 @@ TEST_F(SamplePanel, ShowsOverTheSceneAndAScriptedTapChangesTheLabel) {
     EXPECT_GT(wide, 150) << "\"Tap the button\" at half scale";
     EXPECT_LT(narrow, wide * 3 / 4) << "\"Clicked!\" is shorter";
     EXPECT_GT(narrow, 60);
+}
+
+TEST_F(SamplePanel, AGraphicsOwnMaterialTintsItAndCanvasesDrawInSortingOrder) {
+    const Color gold{0.96f, 0.72f, 0.18f, 1}, cyan{0, 1, 1, 1}, magenta{1, 0, 1, 1};
+    Material tint;
+    tint.color({0.5f, 0.5f, 1, 1});
+    Part("Panel/Coin").gameObject().GetComponent<Image>()->material(&tint);
+    runtime.Step();
+    // The sample's canvas sorts at 0: a cyan one at 1 over the coin's left half draws above it, a
+    // magenta one at -1 over its right half under it.
+    const Region coin = OnScreen(Part("Panel/Coin"));
+    const int cx = (coin.x0 + coin.x1) / 2, cy = (coin.y0 + coin.y1) / 2;
+    struct Cover {
+        int order, x0;
+        Color color;
+    };
+    for (const Cover& c : {Cover{1, coin.x0, cyan}, Cover{-1, cx, magenta}}) {
+        auto* canvas = GameObject::Create("Cover")->AddComponent<Canvas>();
+        canvas->sortingOrder(c.order);
+        auto* image = GameObject::Create("Cover Image", &canvas->transform())->AddComponent<Image>();
+        image->color(c.color);
+        auto& rect = image->rectTransform();
+        rect.anchorMin(Vector2(0));
+        rect.anchorMax(Vector2(0));
+        rect.pivot(Vector2(0));
+        rect.sizeDelta(Vector2(static_cast<float>(cx - coin.x0), static_cast<float>(coin.y1 - coin.y0)));
+        rect.anchoredPosition(Vector2(static_cast<float>(c.x0), static_cast<float>(coin.y0)));
+    }
+    const auto shot = Frame();
+    const Region right{cx + 5, cy - 10, cx + 15, cy + 10}, left{cx - 15, cy - 10, cx - 5, cy + 10};
+    EXPECT_GT(Share(*shot, right, {0.48f, 0.36f, 0.18f, 1}, 0.05f), 0.95f)
+        << "gold times the material's colour";
+    EXPECT_EQ(Share(*shot, right, gold), 0.0f);
+    EXPECT_EQ(Share(*shot, right, magenta), 0.0f) << "the canvas below is hidden";
+    EXPECT_GT(Share(*shot, left, cyan), 0.95f) << "the canvas above covers the coin";
 }
 
 TEST_F(SamplePanel, AWorldSpaceBadgeIsDrawnInTheSceneByTheMainCamera) {

@@ -27,22 +27,27 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             const std::string* v = value();
             if (!v) return {std::nullopt, "--frames needs a number of frames"};
             options.frames = Count(*v, 0);
-            if (!options.frames) return {std::nullopt, "--frames needs a whole number of frames, got \"" + *v + "\""};
-        } else if (arg == "--data-dir" || arg == "--assets" || arg == "--input-script" || arg == "--screenshot") {
+            if (!options.frames)
+                return {std::nullopt, "--frames needs a whole number of frames, got \"" + *v + "\""};
+        } else if (arg == "--data-dir" || arg == "--assets" || arg == "--input-script" ||
+                   arg == "--screenshot") {
             const std::string* v = value();
             const bool isFolder = arg == "--data-dir" || arg == "--assets";
-            if (!v || v->empty()) return {std::nullopt, arg + (isFolder ? " needs a folder" : " needs a file")};
-            std::string& field = arg == "--data-dir"       ? options.dataDir
-                                 : arg == "--assets"       ? options.assetsDir
-                                 : arg == "--screenshot"   ? options.screenshot
-                                                           : options.inputScript;
+            if (!v || v->empty())
+                return {std::nullopt, arg + (isFolder ? " needs a folder" : " needs a file")};
+            std::string& field = arg == "--data-dir"     ? options.dataDir
+                                 : arg == "--assets"     ? options.assetsDir
+                                 : arg == "--screenshot" ? options.screenshot
+                                                         : options.inputScript;
             field = *v;
         } else if (arg == "--screenshot-every") {
             const std::string* k = value();
             const std::optional<long long> every = k ? Count(*k, 1) : std::nullopt;
-            if (!every) return {std::nullopt, "--screenshot-every needs a number of frames from 1, then a folder"};
+            if (!every)
+                return {std::nullopt, "--screenshot-every needs a number of frames from 1, then a folder"};
             const std::string* dir = value();
-            if (!dir || dir->empty()) return {std::nullopt, "--screenshot-every needs a folder after the number"};
+            if (!dir || dir->empty())
+                return {std::nullopt, "--screenshot-every needs a folder after the number"};
             options.screenshotEvery = *every;
             options.screenshotDir = *dir;
         } else {

@@ -15,7 +15,7 @@ struct CommandLine {
     std::string screenshot;          // write the last frame here as a PNG
     long long screenshotEvery = 0;   // with screenshotDir: write every K-th frame
     std::string screenshotDir;
-    std::string inputScript;         // touches and keys to replay
+    std::string inputScript; // touches and keys to replay
 };
 
 struct ParseResult {

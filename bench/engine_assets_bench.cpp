@@ -24,8 +24,11 @@ class Gear final : public Engine::Behaviour {
     ENGINE_TYPE(Gear, Engine::Behaviour)
 public:
     static void Describe(Engine::TypeBuilder<Gear>& type) {
-        type.Field("speed", &Gear::speed).Field("level", &Gear::level).Field("offset", &Gear::offset)
-            .Field("label", &Gear::label).Field("target", &Gear::target);
+        type.Field("speed", &Gear::speed)
+            .Field("level", &Gear::level)
+            .Field("offset", &Gear::offset)
+            .Field("label", &Gear::label)
+            .Field("target", &Gear::target);
     }
     float speed = 0;
     int level = 0;
@@ -59,14 +62,19 @@ Engine::Json Template(int objects, int gears) {
     for (int i = 0; i < objects; ++i) {
         Engine::Json components = Engine::Json::array();
         for (int p = 0; p < gears; ++p)
-            components.push_back({{"class", "Gear"}, {"speed", 1.5 + i}, {"level", p}, {"offset", {i, 0, p}},
-                                  {"label", "part"}, {"target", {{"ref", "Root"}}}});
+            components.push_back({{"class", "Gear"},
+                                  {"speed", 1.5 + i},
+                                  {"level", p},
+                                  {"offset", {i, 0, p}},
+                                  {"label", "part"},
+                                  {"target", {{"ref", "Root"}}}});
         nodes.push_back({{"name", i == 0 ? std::string("Root") : "Node" + std::to_string(i)},
                          {"transform", {{"position", {i, 0, 0}}}},
                          {"components", components},
                          {"children", Engine::Json::array()}});
     }
-    for (int i = objects - 1; i > 0; --i) nodes[(i - 1) / 10]["children"].insert(nodes[(i - 1) / 10]["children"].begin(), nodes[i]);
+    for (int i = objects - 1; i > 0; --i)
+        nodes[(i - 1) / 10]["children"].insert(nodes[(i - 1) / 10]["children"].begin(), nodes[i]);
     return {{"objects", {nodes[0]}}};
 }
 

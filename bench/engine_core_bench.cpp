@@ -23,9 +23,11 @@ ENGINE_REGISTER(Ticker);
 void UpdateDispatch(benchmark::State& state) {
     Engine::Runtime runtime;
     const int count = static_cast<int>(state.range(0));
-    for (int i = 0; i < count; ++i) Engine::GameObject::Create("t")->AddComponent<Ticker>();
+    for (int i = 0; i < count; ++i)
+        Engine::GameObject::Create("t")->AddComponent<Ticker>();
     runtime.Step();
-    for (auto _ : state) runtime.Step();
+    for (auto _ : state)
+        runtime.Step();
     state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(UpdateDispatch)->Arg(10000)->Unit(benchmark::kMicrosecond);
@@ -46,24 +48,29 @@ void ReactiveSet(benchmark::State& state) {
     Engine::ReactiveProperty<int> property(0);
     long long sum = 0;
     std::vector<Engine::Disposable> subscriptions;
-    for (int i = 0; i < state.range(0); ++i) subscriptions.push_back(property.Subscribe([&sum](int v) { sum += v; }));
+    for (int i = 0; i < state.range(0); ++i)
+        subscriptions.push_back(property.Subscribe([&sum](int v) { sum += v; }));
     int value = 0;
-    for (auto _ : state) property.Value(++value);
+    for (auto _ : state)
+        property.Value(++value);
     benchmark::DoNotOptimize(sum);
 }
 BENCHMARK(ReactiveSet)->Arg(1)->Arg(10)->Arg(100);
 
 // One frame of 1,000 tasks each awaiting the next frame; reported per resume.
 Engine::Task<> WaitFrames(const bool& stop) {
-    while (!stop) co_await Engine::NextFrame();
+    while (!stop)
+        co_await Engine::NextFrame();
 }
 void TaskResumeNextFrame(benchmark::State& state) {
     bool stop = false;
     {
         Engine::Runtime runtime;
         const int count = 1000;
-        for (int i = 0; i < count; ++i) WaitFrames(stop).Forget();
-        for (auto _ : state) runtime.Step();
+        for (int i = 0; i < count; ++i)
+            WaitFrames(stop).Forget();
+        for (auto _ : state)
+            runtime.Step();
         state.SetItemsProcessed(state.iterations() * count);
         stop = true;
         runtime.Step();

@@ -21,12 +21,16 @@ void Populate() {
     Random::InitState(11);
     for (int i = 0; i < 1000; ++i) {
         GameObject* go = GameObject::Create("c");
-        go->transform().position({Random::Range(-30.0f, 30.0f), Random::Range(0.0f, 2.0f), Random::Range(-30.0f, 30.0f)});
+        go->transform().position(
+            {Random::Range(-30.0f, 30.0f), Random::Range(0.0f, 2.0f), Random::Range(-30.0f, 30.0f)});
         go->transform().eulerAngles({0, Random::Range(0.0f, 360.0f), 0});
         go->layer(i % 3 == 0 ? LayerMask::NameToLayer("tank") : 0);
-        if (i % 3 == 0) go->AddComponent<BoxCollider>();
-        else if (i % 3 == 1) go->AddComponent<SphereCollider>();
-        else go->AddComponent<CapsuleCollider>();
+        if (i % 3 == 0)
+            go->AddComponent<BoxCollider>();
+        else if (i % 3 == 1)
+            go->AddComponent<SphereCollider>();
+        else
+            go->AddComponent<CapsuleCollider>();
     }
     Physics::SyncTransforms();
 }
@@ -53,7 +57,8 @@ void BM_RaycastAcrossTheField(benchmark::State& state) {
     Populate();
     RaycastHit hit;
     const Ray ray({-40, 1, -40}, {1, 0, 1});
-    for (auto _ : state) benchmark::DoNotOptimize(Physics::Raycast(ray, hit));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Physics::Raycast(ray, hit));
 }
 BENCHMARK(BM_RaycastAcrossTheField);
 
@@ -63,9 +68,12 @@ void BM_OverlapSphere1000(benchmark::State& state) {
     std::array<Ref<Collider>, 50> buffer;
     const int tanks = LayerMask::GetMask({"tank"});
     std::vector<Vector3> centres;
-    for (int i = 0; i < 256; ++i) centres.emplace_back(Random::Range(-30.0f, 30.0f), 1.0f, Random::Range(-30.0f, 30.0f));
+    for (int i = 0; i < 256; ++i)
+        centres.emplace_back(Random::Range(-30.0f, 30.0f), 1.0f, Random::Range(-30.0f, 30.0f));
     std::size_t i = 0, found = 0;
-    for (auto _ : state) found += static_cast<std::size_t>(Physics::OverlapSphereNonAlloc(centres[i++ & 255], 3.0f, buffer, tanks));
+    for (auto _ : state)
+        found +=
+            static_cast<std::size_t>(Physics::OverlapSphereNonAlloc(centres[i++ & 255], 3.0f, buffer, tanks));
     state.counters["found"] = static_cast<double>(found) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_OverlapSphere1000);

@@ -57,7 +57,8 @@ void Frame300LitMeshes(benchmark::State& state, bool ownMaterials) {
     Random::InitState(3);
     for (int i = 0; i < 300; ++i) {
         GameObject* go = GameObject::Create("mesh");
-        go->transform().position({static_cast<float>(i % 20) - 9.5f, 0.5f, static_cast<float>(i / 20) - 5.0f});
+        go->transform().position(
+            {static_cast<float>(i % 20) - 9.5f, 0.5f, static_cast<float>(i / 20) - 5.0f});
         go->transform().eulerAngles({0, Random::Range(0.0f, 360.0f), 0});
         go->transform().localScale(Vector3(0.6f));
         go->AddComponent<MeshFilter>()->primitive(shapes[i % 3]);
@@ -71,7 +72,8 @@ void Frame300LitMeshes(benchmark::State& state, bool ownMaterials) {
         const auto start = std::chrono::steady_clock::now();
         runtime.Step();
         renderer->Finish();
-        frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        frames.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     std::sort(frames.begin(), frames.end());
     state.counters["median_ms"] = frames[frames.size() / 2];
@@ -80,8 +82,12 @@ void Frame300LitMeshes(benchmark::State& state, bool ownMaterials) {
     RenderSettings::Reset();
 }
 
-void BM_Frame300LitMeshesSharedMaterials(benchmark::State& state) { Frame300LitMeshes(state, false); }
-void BM_Frame300LitMeshesOwnMaterials(benchmark::State& state) { Frame300LitMeshes(state, true); }
+void BM_Frame300LitMeshesSharedMaterials(benchmark::State& state) {
+    Frame300LitMeshes(state, false);
+}
+void BM_Frame300LitMeshesOwnMaterials(benchmark::State& state) {
+    Frame300LitMeshes(state, true);
+}
 BENCHMARK(BM_Frame300LitMeshesSharedMaterials)->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(BM_Frame300LitMeshesOwnMaterials)->Unit(benchmark::kMillisecond)->Iterations(200);
 

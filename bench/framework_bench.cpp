@@ -39,7 +39,8 @@ namespace {
 void ResolveRegisteredManager(benchmark::State& state) {
     Engine::Runtime runtime;
     Engine::GameObject::Create("MService")->AddComponent<Bench::MService>();
-    for (auto _ : state) benchmark::DoNotOptimize(Selvane::Common::ManagersCore::Managers::Resolve<Bench::MService>());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Selvane::Common::ManagersCore::Managers::Resolve<Bench::MService>());
 }
 BENCHMARK(ResolveRegisteredManager);
 
@@ -49,7 +50,8 @@ template <std::size_t... K> std::vector<const Engine::TypeInfo*> RecordClasses(s
 template <std::size_t... N> void AddOneSystemPerClass(Engine::GameObject& holder, std::index_sequence<N...>) {
     (holder.AddComponent<Bench::SPart<static_cast<int>(N * 100 + N)>>(), ...);
 }
-template <std::size_t... N> void AddFiveSystemsPerClass(Engine::GameObject& holder, std::index_sequence<N...>) {
+template <std::size_t... N>
+void AddFiveSystemsPerClass(Engine::GameObject& holder, std::index_sequence<N...>) {
     (holder.AddComponent<Bench::SPart<static_cast<int>(N * 100 + N % 4)>>(), ...);
 }
 
@@ -62,21 +64,25 @@ void MatchingFrame(benchmark::State& state) {
     Engine::Runtime runtime;
     Engine::GameObject* systems = Engine::GameObject::Create("systems");
     const std::vector<const Engine::TypeInfo*> records = RecordClasses(std::make_index_sequence<20>());
-    if (everySystemMatches) AddFiveSystemsPerClass(*systems, std::make_index_sequence<20>());
-    else AddOneSystemPerClass(*systems, std::make_index_sequence<20>());
+    if (everySystemMatches)
+        AddFiveSystemsPerClass(*systems, std::make_index_sequence<20>());
+    else
+        AddOneSystemPerClass(*systems, std::make_index_sequence<20>());
     runtime.Step();
     std::vector<Engine::GameObject*> objects;
     for (auto _ : state) {
         state.PauseTiming();
         for (int i = 0; i < 1000; ++i) {
             Engine::GameObject* go = Engine::GameObject::Create("unit");
-            for (int k = 0; k < 4; ++k) go->AddComponent(*records[everySystemMatches ? k : (i + 5 * k) % 20]);
+            for (int k = 0; k < 4; ++k)
+                go->AddComponent(*records[everySystemMatches ? k : (i + 5 * k) % 20]);
             objects.push_back(go);
         }
         state.ResumeTiming();
         runtime.Step();
         state.PauseTiming();
-        for (Engine::GameObject* go : objects) Engine::Object::DestroyImmediate(go);
+        for (Engine::GameObject* go : objects)
+            Engine::Object::DestroyImmediate(go);
         objects.clear();
         state.ResumeTiming();
     }

@@ -10,7 +10,9 @@ namespace Engine {
 
 AsyncOperation::AsyncOperation(std::shared_ptr<Detail::OperationState> state) : _state(std::move(state)) {}
 
-bool AsyncOperation::IsDone() const { return _state->Done(); }
+bool AsyncOperation::IsDone() const {
+    return _state->Done();
+}
 
 std::string AsyncOperation::Error() const {
     if (!_state->Error()) return {};
@@ -23,9 +25,13 @@ std::string AsyncOperation::Error() const {
     }
 }
 
-void AsyncOperation::OnCompleted(std::function<void()> callback) { _state->AddCallback(std::move(callback)); }
+void AsyncOperation::OnCompleted(std::function<void()> callback) {
+    _state->AddCallback(std::move(callback));
+}
 
-Object* AsyncOperation::AssetObject() const { return _state->Asset(); }
+Object* AsyncOperation::AssetObject() const {
+    return _state->Asset();
+}
 
 AsyncOperation::Awaiter::Awaiter(Awaiter&& other) noexcept : _state(std::move(other._state)) {}
 
@@ -33,7 +39,9 @@ AsyncOperation::Awaiter::~Awaiter() {
     if (_state && _coroutine) _state->RemoveWaiter(*this);
 }
 
-bool AsyncOperation::Awaiter::await_ready() const noexcept { return _state->Done(); }
+bool AsyncOperation::Awaiter::await_ready() const noexcept {
+    return _state->Done();
+}
 
 void AsyncOperation::Awaiter::await_suspend(std::coroutine_handle<> coroutine) {
     _coroutine = coroutine;
@@ -44,7 +52,9 @@ void AsyncOperation::Awaiter::await_resume() const {
     if (_state->Error()) std::rethrow_exception(_state->Error());
 }
 
-Object* AsyncOperation::Awaiter::AssetObject() const { return _state->Asset(); }
+Object* AsyncOperation::Awaiter::AssetObject() const {
+    return _state->Asset();
+}
 
 namespace Detail {
 
@@ -71,7 +81,8 @@ void OperationState::Complete() {
     if (_done) return;
     _done = true;
     auto callbacks = std::move(_callbacks);
-    for (auto& callback : callbacks) Runtime::Guard("completion callback", callback);
+    for (auto& callback : callbacks)
+        Runtime::Guard("completion callback", callback);
     // A resumed coroutine may end and destroy other waiters: take them one at a time.
     while (!_waiters.empty()) {
         AsyncOperation::Awaiter* waiter = _waiters.front();

@@ -29,7 +29,8 @@ std::filesystem::path Resolve(std::string_view flag, const char* xdgDataHome, co
     // The data-home rule ignores a relative XDG_DATA_HOME.
     if (xdgDataHome && std::filesystem::path(xdgDataHome).is_absolute())
         return (std::filesystem::path(xdgDataHome) / GameFolder).lexically_normal();
-    const std::filesystem::path base = home && std::filesystem::path(home).is_absolute() ? std::filesystem::path(home) : AccountHome();
+    const std::filesystem::path base =
+        home && std::filesystem::path(home).is_absolute() ? std::filesystem::path(home) : AccountHome();
     return (base / ".local" / "share" / GameFolder).lexically_normal();
 }
 
@@ -39,7 +40,8 @@ bool Prepare(const std::filesystem::path& folder, std::string& error) {
     std::filesystem::create_directories(folder, failure);
     if (!failure) std::filesystem::permissions(folder, std::filesystem::perms::owner_all, failure);
     if (!failure && std::filesystem::is_directory(folder, failure)) return true;
-    error = "cannot make the data folder " + folder.string() + (failure ? ": " + failure.message() : ": it is not a folder");
+    error = "cannot make the data folder " + folder.string() +
+            (failure ? ": " + failure.message() : ": it is not a folder");
     return false;
 }
 

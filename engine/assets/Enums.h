@@ -2,7 +2,8 @@
 // Names of enum values, as content files write them ("OutBack", "LoopAll"). Registering an enum's
 // names also registers its converter: fields read it by name or by number and write it by number,
 // which keeps saved data stable when a value is renamed.
-//     ENGINE_ENUM_NAMES(ETankType, {"ot", ETankType::ot}, {"aoe", ETankType::aoe}, {"none", ETankType::none});
+//     ENGINE_ENUM_NAMES(ETankType, {"ot", ETankType::ot}, {"aoe", ETankType::aoe}, {"none",
+//     ETankType::none});
 #include "engine/assets/Serialization.h"
 #include "engine/assets/detail/EnumTable.h"
 #include "engine/core/TypeName.h"
@@ -17,7 +18,8 @@ namespace Engine::Enums {
 // Names the values of E (a value may have several names; the first is the one written).
 template <class E> void Register(std::initializer_list<std::pair<std::string_view, E>> names) {
     Detail::EnumInfo info{FullTypeName<E>(), {}};
-    for (const auto& [name, value] : names) info.values.emplace_back(std::string(name), static_cast<std::int64_t>(value));
+    for (const auto& [name, value] : names)
+        info.values.emplace_back(std::string(name), static_cast<std::int64_t>(value));
     Detail::Add(typeid(E), std::move(info));
     Serialization::Use<E>();
 }
@@ -42,6 +44,6 @@ template <class E> std::optional<E> Parse(std::string_view name) {
 #define ENGINE_DETAIL_ENUM_CONCAT2(a, b) a##b
 #define ENGINE_DETAIL_ENUM_CONCAT(a, b) ENGINE_DETAIL_ENUM_CONCAT2(a, b)
 // Registers an enum's names at load time, in one .cpp of its module.
-#define ENGINE_ENUM_NAMES(Type, ...)                                                                       \
-    static const bool ENGINE_DETAIL_ENUM_CONCAT(engineEnumNames_, __COUNTER__) =                          \
+#define ENGINE_ENUM_NAMES(Type, ...)                                                                         \
+    static const bool ENGINE_DETAIL_ENUM_CONCAT(engineEnumNames_, __COUNTER__) =                             \
         (::Engine::Enums::Register<Type>({__VA_ARGS__}), true)

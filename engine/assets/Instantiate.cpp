@@ -18,11 +18,16 @@ GameObject* CopyRoot(const GameObject& original, Transform* parent) {
 
 } // namespace
 
-GameObject* Instantiate(const GameObject& original) { return CopyRoot(original, nullptr); }
+GameObject* Instantiate(const GameObject& original) {
+    return CopyRoot(original, nullptr);
+}
 
-GameObject* Instantiate(const GameObject& original, Transform* parent) { return CopyRoot(original, parent); }
+GameObject* Instantiate(const GameObject& original, Transform* parent) {
+    return CopyRoot(original, parent);
+}
 
-GameObject* Instantiate(const GameObject& original, const Vector3& position, const Quaternion& rotation, Transform* parent) {
+GameObject* Instantiate(const GameObject& original, const Vector3& position, const Quaternion& rotation,
+                        Transform* parent) {
     Runtime::ActivationBatch batch; // the world placement is set before any hook of the copy runs
     GameObject* copy = CopyRoot(original, parent);
     copy->transform().position(position);
@@ -38,7 +43,8 @@ Component* Counterpart(const Component& original, GameObject& copy) {
         if (!component->IsDestroyed()) ++index;
     }
     const auto& made = copy.AllComponents();
-    if (index >= static_cast<int>(made.size())) throw InvalidOperationException("The copy lacks the component " + original.ToString());
+    if (index >= static_cast<int>(made.size()))
+        throw InvalidOperationException("The copy lacks the component " + original.ToString());
     return made[static_cast<std::size_t>(index)].get();
 }
 } // namespace Detail

@@ -29,8 +29,7 @@ Component* Counterpart(const Component& original, GameObject& copy);
 
 // The same for a component's object; returns the copy's matching component.
 template <class T, class... Placement>
-    requires std::is_base_of_v<Component, T>
-T* Instantiate(const T& original, Placement&&... placement) {
+requires std::is_base_of_v<Component, T> T* Instantiate(const T& original, Placement&&... placement) {
     GameObject* copy = Instantiate(original.gameObject(), std::forward<Placement>(placement)...);
     return static_cast<T*>(Detail::Counterpart(original, *copy));
 }

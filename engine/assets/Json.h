@@ -20,7 +20,9 @@ template <class T> Json ToJson(const T& value) {
     return Detail::Write(&value, typeid(T));
 }
 // The value as compact JSON text.
-template <class T> std::string ToText(const T& value) { return ToJson(value).dump(); }
+template <class T> std::string ToText(const T& value) {
+    return ToJson(value).dump();
+}
 
 // The parsed text, or nothing with `error` set ("line 1, column 9: ...").
 std::optional<Json> Parse(std::string_view text, std::string& error);

@@ -28,7 +28,9 @@ struct KeyHash {
 };
 using Entries = std::unordered_map<std::string, Value, KeyHash, std::equal_to<>>;
 
-std::string Failure(const std::string& what) { return what + ": " + std::strerror(errno); }
+std::string Failure(const std::string& what) {
+    return what + ": " + std::strerror(errno);
+}
 
 // Temporary file, sync, rename, then sync the folder so that the rename itself survives a crash.
 std::string WriteAtomically(const std::filesystem::path& file, const std::string& text) {
@@ -54,7 +56,8 @@ std::string WriteAtomically(const std::filesystem::path& file, const std::string
     }
     if (::close(fd) != 0) return Failure("cannot close " + temp);
     if (::rename(temp.c_str(), file.c_str()) != 0) return Failure("cannot rename " + temp);
-    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+    const std::filesystem::path folder =
+        file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
     if (const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
         ::fsync(dir);
         ::close(dir);
@@ -65,7 +68,8 @@ std::string WriteAtomically(const std::filesystem::path& file, const std::string
 std::string Encode(const Entries& entries) {
     std::vector<const Entries::value_type*> sorted;
     sorted.reserve(entries.size());
-    for (const auto& entry : entries) sorted.push_back(&entry);
+    for (const auto& entry : entries)
+        sorted.push_back(&entry);
     std::sort(sorted.begin(), sorted.end(), [](auto* a, auto* b) { return a->first < b->first; });
     Json out = Json::object();
     for (const auto* entry : sorted)
@@ -83,9 +87,12 @@ bool Decode(const std::string& text, Entries& entries, std::string& problem) {
     }
     for (auto it = json->begin(); it != json->end(); ++it) {
         const Json& v = it.value();
-        if (v.is_number_integer() && std::in_range<int>(v.get<std::int64_t>())) entries.emplace(it.key(), v.get<int>());
-        else if (v.is_number_float() && std::isfinite(v.get<double>())) entries.emplace(it.key(), static_cast<float>(v.get<double>()));
-        else if (v.is_string()) entries.emplace(it.key(), v.get<std::string>());
+        if (v.is_number_integer() && std::in_range<int>(v.get<std::int64_t>()))
+            entries.emplace(it.key(), v.get<int>());
+        else if (v.is_number_float() && std::isfinite(v.get<double>()))
+            entries.emplace(it.key(), static_cast<float>(v.get<double>()));
+        else if (v.is_string())
+            entries.emplace(it.key(), v.get<std::string>());
         else {
             problem = "the value of \"" + it.key() + "\" is not an int, a float or a string";
             return false;
@@ -100,16 +107,19 @@ struct PreferencesStore::Impl : std::enable_shared_from_this<Impl> {
     std::filesystem::path file;
     Entries entries;
     bool dirty = false;
-    bool writable = true;           // false once an unreadable file could not be set aside: it must survive
-    bool reportedWriteError = false; // one report per run of failed writes
+    bool writable = true;             // false once an unreadable file could not be set aside: it must survive
+    bool reportedWriteError = false;  // one report per run of failed writes
     std::weak_ptr<void> pendingWrite; // alive while an end-of-frame write is scheduled
     Listeners::Id quitListener = 0;
 
     template <class T> void Set(std::string_view key, T value) {
         auto it = entries.find(key);
-        if (it == entries.end()) entries.emplace(std::string(key), std::move(value));
-        else if (T* same = std::get_if<T>(&it->second)) *same = std::move(value);
-        else it->second = std::move(value);
+        if (it == entries.end())
+            entries.emplace(std::string(key), std::move(value));
+        else if (T* same = std::get_if<T>(&it->second))
+            *same = std::move(value);
+        else
+            it->second = std::move(value);
         Changed();
     }
 
@@ -171,13 +181,14 @@ struct PreferencesStore::Impl : std::enable_shared_from_this<Impl> {
             if (std::error_code ignored; !std::filesystem::exists(aside, ignored)) break;
         }
         if (::rename(file.c_str(), aside.c_str()) == 0) {
-            Debug::LogError("PlayerPrefs: " + file.string() + " could not be read (" + problem + "); it was kept as " +
-                            aside.string() + " and play goes on from defaults");
+            Debug::LogError("PlayerPrefs: " + file.string() + " could not be read (" + problem +
+                            "); it was kept as " + aside.string() + " and play goes on from defaults");
             return;
         }
         writable = false;
-        Debug::LogError("PlayerPrefs: " + file.string() + " could not be read (" + problem + ") nor set aside (" +
-                        Failure("rename") + "); it is left untouched, play goes on from defaults and nothing is saved");
+        Debug::LogError("PlayerPrefs: " + file.string() + " could not be read (" + problem +
+                        ") nor set aside (" + Failure("rename") +
+                        "); it is left untouched, play goes on from defaults and nothing is saved");
     }
 };
 
@@ -186,7 +197,9 @@ PreferencesStore::PreferencesStore(std::filesystem::path file) : _impl(std::make
     _impl->Load();
 }
 
-PreferencesStore::~PreferencesStore() { _impl->Write(); }
+PreferencesStore::~PreferencesStore() {
+    _impl->Write();
+}
 
 int PreferencesStore::GetInt(std::string_view key, int defaultValue) const {
     auto it = _impl->entries.find(key);
@@ -206,17 +219,24 @@ std::string PreferencesStore::GetString(std::string_view key, std::string_view d
     return value ? *value : std::string(defaultValue);
 }
 
-void PreferencesStore::SetInt(std::string_view key, int value) { _impl->Set(key, value); }
-
-void PreferencesStore::SetFloat(std::string_view key, float value) {
-    if (!std::isfinite(value))
-        return Debug::LogError("PlayerPrefs: refused to store a value that is not finite under \"" + std::string(key) + "\"");
+void PreferencesStore::SetInt(std::string_view key, int value) {
     _impl->Set(key, value);
 }
 
-void PreferencesStore::SetString(std::string_view key, std::string_view value) { _impl->Set(key, std::string(value)); }
+void PreferencesStore::SetFloat(std::string_view key, float value) {
+    if (!std::isfinite(value))
+        return Debug::LogError("PlayerPrefs: refused to store a value that is not finite under \"" +
+                               std::string(key) + "\"");
+    _impl->Set(key, value);
+}
 
-bool PreferencesStore::HasKey(std::string_view key) const { return _impl->entries.find(key) != _impl->entries.end(); }
+void PreferencesStore::SetString(std::string_view key, std::string_view value) {
+    _impl->Set(key, std::string(value));
+}
+
+bool PreferencesStore::HasKey(std::string_view key) const {
+    return _impl->entries.find(key) != _impl->entries.end();
+}
 
 void PreferencesStore::DeleteKey(std::string_view key) {
     auto it = _impl->entries.find(key);
@@ -231,8 +251,12 @@ void PreferencesStore::DeleteAll() {
     _impl->Changed();
 }
 
-bool PreferencesStore::Save() { return _impl->Write(); }
+bool PreferencesStore::Save() {
+    return _impl->Write();
+}
 
-const std::filesystem::path& PreferencesStore::File() const { return _impl->file; }
+const std::filesystem::path& PreferencesStore::File() const {
+    return _impl->file;
+}
 
 } // namespace Engine

@@ -35,7 +35,7 @@ struct Entry {
 
 struct Located {
     std::filesystem::path file;
-    std::string relative; // under the folder, with its extension
+    std::string relative;                      // under the folder, with its extension
     const Resources::Loader* loader = nullptr; // null for JSON
 };
 
@@ -49,7 +49,8 @@ struct State {
 
     void Forget() {
         for (auto& [path, entry] : assets)
-            if (auto* root = dynamic_cast<GameObject*>(entry.object.TryGet()); root && !entry.owned) Object::DestroyImmediate(root);
+            if (auto* root = dynamic_cast<GameObject*>(entry.object.TryGet()); root && !entry.owned)
+                Object::DestroyImmediate(root);
         assets.clear();
     }
 };
@@ -85,7 +86,8 @@ bool PlainPath(std::string_view path) {
     if (path.empty()) return false;
     for (std::size_t start = 0;;) {
         const std::size_t slash = path.find('/', start);
-        const std::string_view part = path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+        const std::string_view part =
+            path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
         if (part.empty() || part == "." || part == "..") return false;
         for (char c : part)
             if (static_cast<unsigned char>(c) < 0x20 || c == '\\' || c == ':') return false;
@@ -95,7 +97,8 @@ bool PlainPath(std::string_view path) {
 }
 
 std::string PathRule(std::string_view path) {
-    return "a plain resource path (relative, \"/\"-separated names, no \".\", \"..\", \"\\\" or \":\"), got \"" +
+    return "a plain resource path (relative, \"/\"-separated names, no \".\", \"..\", \"\\\" or \":\"), got "
+           "\"" +
            std::string(path) + "\"";
 }
 
@@ -116,15 +119,18 @@ std::optional<Located> Locate(State& s, std::string_view path) {
     auto consider = [&](const std::string& extension, const Resources::Loader* loader) {
         std::string relative = std::string(path) + extension;
         std::filesystem::path file = s.root / relative;
-        if (std::filesystem::is_regular_file(file)) found.push_back({std::move(file), std::move(relative), loader});
+        if (std::filesystem::is_regular_file(file))
+            found.push_back({std::move(file), std::move(relative), loader});
     };
     consider(".json", nullptr);
-    for (const auto& [extension, loader] : s.loaders) consider(extension, &loader);
+    for (const auto& [extension, loader] : s.loaders)
+        consider(extension, &loader);
     if (found.empty()) return std::nullopt;
     if (found.size() > 1)
-        throw AssetError("resource path \"" + std::string(path) + "\" names both " + Shown(s, found[0].relative) + " and " +
-                         Shown(s, found[1].relative));
-    if (!InsideRoot(s, found.front().file)) throw AssetError(Shown(s, found.front().relative) + ": leads outside the assets folder");
+        throw AssetError("resource path \"" + std::string(path) + "\" names both " +
+                         Shown(s, found[0].relative) + " and " + Shown(s, found[1].relative));
+    if (!InsideRoot(s, found.front().file))
+        throw AssetError(Shown(s, found.front().relative) + ": leads outside the assets folder");
     return found.front();
 }
 
@@ -158,18 +164,24 @@ Object* LoadReferenced(std::string_view path, const TypeInfo& type, ReadContext&
     if (!PlainPath(path)) context.Fail(PathRule(path));
     const auto& loading = Content().loading;
     if (std::find(loading.begin(), loading.end(), path) != loading.end())
-        context.Fail("a reference to \"" + std::string(path) + "\", which is being loaded: assets cannot refer to each other in a loop");
+        context.Fail("a reference to \"" + std::string(path) +
+                     "\", which is being loaded: assets cannot refer to each other in a loop");
     Object* asset = LoadAny(path);
-    if (!asset) context.Fail("a reference to an existing asset, but there is no \"" + std::string(path) + "\"");
+    if (!asset)
+        context.Fail("a reference to an existing asset, but there is no \"" + std::string(path) + "\"");
     Object* matched = Match(asset, type);
-    if (!matched) context.Fail("a reference to a " + type.shortName + ", but the asset \"" + std::string(path) + "\" is none and has none on its root");
+    if (!matched)
+        context.Fail("a reference to a " + type.shortName + ", but the asset \"" + std::string(path) +
+                     "\" is none and has none on its root");
     return matched;
 }
 
 class ConfigReader final : public ReadContext {
 public:
     explicit ConfigReader(std::string file) : ReadContext(std::move(file), UnknownKeys::Refuse) {}
-    Object* LoadAsset(std::string_view path, const TypeInfo& type) override { return LoadReferenced(path, type, *this); }
+    Object* LoadAsset(std::string_view path, const TypeInfo& type) override {
+        return LoadReferenced(path, type, *this);
+    }
 };
 
 Entry ReadConfig(const Json& json, const std::string& shown, std::string name) {
@@ -179,7 +191,8 @@ Entry ReadConfig(const Json& json, const std::string& shown, std::string name) {
     {
         ReadContext::Step step(reader, "class");
         if (!type || !type->IsA(ScriptableObject::StaticType()) || !type->factory)
-            reader.Fail("the name of a config asset class (a registered ScriptableObject that can be made)", className);
+            reader.Fail("the name of a config asset class (a registered ScriptableObject that can be made)",
+                        className);
     }
     OwnedAsset asset(type->factory().release());
     asset->Name(std::move(name));
@@ -201,13 +214,17 @@ std::vector<GameObject*> ReadObjects(const Json& json, const std::string& shown,
 Entry ReadTemplate(State& s, const Json& json, const std::string& shown) {
     std::vector<GameObject*> roots = ReadObjects(json, shown, Holder(s));
     if (roots.size() != 1) {
-        for (GameObject* root : roots) Object::DestroyImmediate(root);
-        throw AssetError(shown + ": /objects: expected a template's one root object, got " + std::to_string(roots.size()));
+        for (GameObject* root : roots)
+            Object::DestroyImmediate(root);
+        throw AssetError(shown + ": /objects: expected a template's one root object, got " +
+                         std::to_string(roots.size()));
     }
     return Entry{Ref<Object>(roots.front()), nullptr};
 }
 
-std::string LastPart(std::string_view path) { return std::string(path.substr(path.rfind('/') + 1)); }
+std::string LastPart(std::string_view path) {
+    return std::string(path.substr(path.rfind('/') + 1));
+}
 
 Entry LoadFile(State& s, const Located& at, std::string_view path) {
     const std::string shown = Shown(s, at.relative);
@@ -223,8 +240,9 @@ Entry LoadFile(State& s, const Located& at, std::string_view path) {
     const Json json = ParseFile(at.file, shown);
     if (json.is_object() && json.contains("class")) return ReadConfig(json, shown, LastPart(path));
     if (json.is_object() && json.contains("objects")) return ReadTemplate(s, json, shown);
-    throw AssetError(shown + ": /: expected an object with \"objects\" (a template) or \"class\" (a config asset), got " +
-                     (json.is_object() ? std::string("an object without either") : json.dump().substr(0, 60)));
+    throw AssetError(
+        shown + ": /: expected an object with \"objects\" (a template) or \"class\" (a config asset), got " +
+        (json.is_object() ? std::string("an object without either") : json.dump().substr(0, 60)));
 }
 
 // The asset as stored (a template's root or the asset itself); null when there is none.
@@ -258,7 +276,9 @@ void Root(std::filesystem::path folder) {
     s.root = std::move(folder);
 }
 
-const std::filesystem::path& Root() { return Content().root; }
+const std::filesystem::path& Root() {
+    return Content().root;
+}
 
 Object* Load(std::string_view path, const TypeInfo& type) {
     Detail::CheckResourcePath(path);
@@ -270,12 +290,15 @@ AsyncOperation LoadAsync(std::string_view path, const TypeInfo& type) {
     return Detail::RunLater([path = std::string(path), &type] { return Load(path, type); });
 }
 
-void UnloadAll() { Content().Forget(); }
+void UnloadAll() {
+    Content().Forget();
+}
 
 void Verify(std::string_view file) {
     const std::string name(file);
     const std::size_t dot = name.rfind('.');
-    if (dot == std::string::npos || dot < name.rfind('/') + 1) throw AssetError(name + ": a content file needs an extension");
+    if (dot == std::string::npos || dot < name.rfind('/') + 1)
+        throw AssetError(name + ": a content file needs an extension");
     const std::string path = name.substr(0, dot), extension = name.substr(dot);
     Detail::CheckResourcePath(path);
     if (extension == ".json" && path.starts_with("Scenes/")) {
@@ -283,7 +306,8 @@ void Verify(std::string_view file) {
         return;
     }
     State& s = Content();
-    if (!CanRead(extension)) throw AssetError(Shown(s, name) + ": no loader reads \"" + extension + "\" files");
+    if (!CanRead(extension))
+        throw AssetError(Shown(s, name) + ": no loader reads \"" + extension + "\" files");
     if (!LoadAny(path)) throw AssetError(Shown(s, name) + ": no such file");
 }
 
@@ -296,8 +320,10 @@ bool CanRead(std::string_view extension) {
 void RegisterLoader(std::string extension, Loader load) {
     State& s = Content();
     auto same = [&](const auto& loader) { return loader.first == extension; };
-    if (auto it = std::find_if(s.loaders.begin(), s.loaders.end(), same); it != s.loaders.end()) it->second = std::move(load);
-    else s.loaders.emplace_back(std::move(extension), std::move(load));
+    if (auto it = std::find_if(s.loaders.begin(), s.loaders.end(), same); it != s.loaders.end())
+        it->second = std::move(load);
+    else
+        s.loaders.emplace_back(std::move(extension), std::move(load));
 }
 
 } // namespace Resources

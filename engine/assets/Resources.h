@@ -11,7 +11,8 @@
 //                   "children": [{"name": "Column"}]}]}
 // Only "name" is required; a template holds exactly one root object. Fields take the forms given
 // in Serialization.h; {"ref": "Level_1/Column"} names an object by the names on its way from a
-// root (its first component of the field's class, for a component field). A config asset is {"class": "Full.Class.Name", fields...} (see ScriptableObject.h).
+// root (its first component of the field's class, for a component field). A config asset is {"class":
+// "Full.Class.Name", fields...} (see ScriptableObject.h).
 //
 // Rules:
 // - Loaded templates wait, inactive, under an object named "Resources" that is kept across scene
@@ -39,7 +40,9 @@ const std::filesystem::path& Root();
 // ---- Loading: the asset at `path` as a T (a template's root object or a component on that root,
 // a config asset, an asset of a registered kind); null when there is none or it is not a T.
 Object* Load(std::string_view path, const TypeInfo& type);
-template <class T> T* Load(std::string_view path) { return static_cast<T*>(Load(path, T::StaticType())); }
+template <class T> T* Load(std::string_view path) {
+    return static_cast<T*>(Load(path, T::StaticType()));
+}
 // The same, completing on the next frame.
 AsyncOperation LoadAsync(std::string_view path, const TypeInfo& type);
 template <class T> ResourceRequest<T> LoadAsync(std::string_view path) {

@@ -27,7 +27,8 @@ Scene& Replace(const std::string& name) {
         if (scene != &runtime.DontDestroyOnLoadScene()) old.push_back(scene);
     Scene& next = runtime.CreateScene(name);
     runtime.SetActiveScene(next);
-    for (Scene* scene : old) runtime.UnloadScene(*scene);
+    for (Scene* scene : old)
+        runtime.UnloadScene(*scene);
 
     Runtime::ActivationBatch batch;
     Detail::CopyHierarchies({staged.roots.begin(), staged.roots.end()}, nullptr);
@@ -38,7 +39,8 @@ Scene& Replace(const std::string& name) {
 
 Scene& LoadScene(std::string_view name) {
     if (Runtime::Current().InFrame())
-        throw InvalidOperationException("LoadScene runs outside frames (at start-up); inside a frame use LoadSceneAsync");
+        throw InvalidOperationException(
+            "LoadScene runs outside frames (at start-up); inside a frame use LoadSceneAsync");
     return Replace(std::string(name));
 }
 

@@ -45,10 +45,13 @@ std::string Shown(const Json& json) {
 
 // `write` may be null for values that are only read (the keys of curves and gradients).
 template <class T>
-ValueConverter Plain(std::string expected, void (*read)(const Json&, T&, ReadContext&), Json (*write)(const T&)) {
+ValueConverter Plain(std::string expected, void (*read)(const Json&, T&, ReadContext&),
+                     Json (*write)(const T&)) {
     ValueConverter c;
     c.expected = std::move(expected);
-    c.read = [read](const Json& json, void* value, ReadContext& context) { read(json, *static_cast<T*>(value), context); };
+    c.read = [read](const Json& json, void* value, ReadContext& context) {
+        read(json, *static_cast<T*>(value), context);
+    };
     if (write) c.write = [write](const void* value) { return write(*static_cast<const T*>(value)); };
     c.assign = Serialization::Detail::AssignCopy<T>;
     return c;
@@ -77,7 +80,9 @@ float ReadSingle(const Json& json, ReadContext& context) {
 }
 
 // The float's shortest text read back as a double, so that 0.1f is written as 0.1.
-Json WriteSingle(float value) { return Json(std::strtod(Numbers::ToText(value).c_str(), nullptr)); }
+Json WriteSingle(float value) {
+    return Json(std::strtod(Numbers::ToText(value).c_str(), nullptr));
+}
 
 template <int N> void ReadFloats(const Json& json, float* out, ReadContext& context, const char* expected) {
     if (!json.is_array() || json.size() != N) context.Fail(expected, json);
@@ -89,7 +94,8 @@ template <int N> void ReadFloats(const Json& json, float* out, ReadContext& cont
 
 Json WriteFloats(const float* values, int count) {
     Json out = Json::array();
-    for (int i = 0; i < count; ++i) out.push_back(WriteSingle(values[i]));
+    for (int i = 0; i < count; ++i)
+        out.push_back(WriteSingle(values[i]));
     return out;
 }
 
@@ -144,16 +150,19 @@ void ReadCurve(const Json& json, AnimationCurve& curve, ReadContext& context) {
 Json WriteCurve(const AnimationCurve& curve) {
     Json keys = Json::array();
     for (const Keyframe& k : curve.Keys())
-        keys.push_back({{"time", WriteSingle(k.time)}, {"value", WriteSingle(k.value)},
-                        {"inTangent", WriteSingle(k.inTangent)}, {"outTangent", WriteSingle(k.outTangent)}});
+        keys.push_back({{"time", WriteSingle(k.time)},
+                        {"value", WriteSingle(k.value)},
+                        {"inTangent", WriteSingle(k.inTangent)},
+                        {"outTangent", WriteSingle(k.outTangent)}});
     return {{"keys", keys}};
 }
 
 void ReadGradient(const Json& json, Gradient& gradient, ReadContext& context) {
     std::vector<GradientColorKey> colorKeys;
     std::vector<GradientAlphaKey> alphaKeys;
-    context.ReadMembers(json, "a gradient {\"colorKeys\": [...], \"alphaKeys\": [...]}",
-                        {ReadContext::Optional("colorKeys", colorKeys), ReadContext::Optional("alphaKeys", alphaKeys)});
+    context.ReadMembers(
+        json, "a gradient {\"colorKeys\": [...], \"alphaKeys\": [...]}",
+        {ReadContext::Optional("colorKeys", colorKeys), ReadContext::Optional("alphaKeys", alphaKeys)});
     gradient = Gradient(std::move(colorKeys), std::move(alphaKeys));
 }
 
@@ -168,68 +177,103 @@ Json WriteGradient(const Gradient& gradient) {
     return {{"colorKeys", colors}, {"alphaKeys", alphas}};
 }
 
-template <class T> void Put(Registry& r, ValueConverter c) { r.converters[typeid(T)] = std::move(c); }
+template <class T> void Put(Registry& r, ValueConverter c) {
+    r.converters[typeid(T)] = std::move(c);
+}
 
 void AddBuiltins(Registry& r) {
     using namespace Serialization::Detail;
-    Put<bool>(r, Plain<bool>("true or false", [](const Json& j, bool& v, ReadContext& c) {
-        if (!j.is_boolean()) c.Fail("true or false", j);
-        v = j.get<bool>();
-    }, [](const bool& v) { return Json(v); }));
-    Put<int>(r, Plain<int>("a 32-bit integer", [](const Json& j, int& v, ReadContext& c) {
-        ReadInteger(j, v, c, "a 32-bit integer");
-    }, [](const int& v) { return Json(v); }));
-    Put<unsigned>(r, Plain<unsigned>("a 32-bit unsigned integer", [](const Json& j, unsigned& v, ReadContext& c) {
-        ReadInteger(j, v, c, "a 32-bit unsigned integer");
-    }, [](const unsigned& v) { return Json(v); }));
-    Put<std::int64_t>(r, Plain<std::int64_t>("a 64-bit integer", [](const Json& j, std::int64_t& v, ReadContext& c) {
-        ReadInteger(j, v, c, "a 64-bit integer");
-    }, [](const std::int64_t& v) { return Json(v); }));
-    Put<float>(r, Plain<float>("a number", [](const Json& j, float& v, ReadContext& c) { v = ReadSingle(j, c); },
-                               [](const float& v) { return WriteSingle(v); }));
-    Put<double>(r, Plain<double>("a number", [](const Json& j, double& v, ReadContext& c) {
-        v = ReadNumber(j, c, "a number");
-    }, [](const double& v) { return Json(v); }));
-    Put<std::string>(r, Plain<std::string>("a string", [](const Json& j, std::string& v, ReadContext& c) {
-        if (!j.is_string()) c.Fail("a string", j);
-        v = j.get<std::string>();
-    }, [](const std::string& v) { return Json(v); }));
-    Put<Vector2>(r, Plain<Vector2>("[x, y]", [](const Json& j, Vector2& v, ReadContext& c) {
-        ReadFloats<2>(j, &v.x, c, "[x, y]");
-    }, [](const Vector2& v) { return WriteFloats(&v.x, 2); }));
-    Put<Vector3>(r, Plain<Vector3>("[x, y, z]", [](const Json& j, Vector3& v, ReadContext& c) {
-        ReadFloats<3>(j, &v.x, c, "[x, y, z]");
-    }, [](const Vector3& v) { return WriteFloats(&v.x, 3); }));
-    Put<Vector4>(r, Plain<Vector4>("[x, y, z, w]", [](const Json& j, Vector4& v, ReadContext& c) {
-        ReadFloats<4>(j, &v.x, c, "[x, y, z, w]");
-    }, [](const Vector4& v) { return WriteFloats(&v.x, 4); }));
+    Put<bool>(r, Plain<bool>(
+                     "true or false",
+                     [](const Json& j, bool& v, ReadContext& c) {
+                         if (!j.is_boolean()) c.Fail("true or false", j);
+                         v = j.get<bool>();
+                     },
+                     [](const bool& v) { return Json(v); }));
+    Put<int>(r, Plain<int>(
+                    "a 32-bit integer",
+                    [](const Json& j, int& v, ReadContext& c) { ReadInteger(j, v, c, "a 32-bit integer"); },
+                    [](const int& v) { return Json(v); }));
+    Put<unsigned>(r, Plain<unsigned>(
+                         "a 32-bit unsigned integer",
+                         [](const Json& j, unsigned& v, ReadContext& c) {
+                             ReadInteger(j, v, c, "a 32-bit unsigned integer");
+                         },
+                         [](const unsigned& v) { return Json(v); }));
+    Put<std::int64_t>(r, Plain<std::int64_t>(
+                             "a 64-bit integer",
+                             [](const Json& j, std::int64_t& v, ReadContext& c) {
+                                 ReadInteger(j, v, c, "a 64-bit integer");
+                             },
+                             [](const std::int64_t& v) { return Json(v); }));
+    Put<float>(r, Plain<float>(
+                      "a number", [](const Json& j, float& v, ReadContext& c) { v = ReadSingle(j, c); },
+                      [](const float& v) { return WriteSingle(v); }));
+    Put<double>(r, Plain<double>(
+                       "a number",
+                       [](const Json& j, double& v, ReadContext& c) { v = ReadNumber(j, c, "a number"); },
+                       [](const double& v) { return Json(v); }));
+    Put<std::string>(r, Plain<std::string>(
+                            "a string",
+                            [](const Json& j, std::string& v, ReadContext& c) {
+                                if (!j.is_string()) c.Fail("a string", j);
+                                v = j.get<std::string>();
+                            },
+                            [](const std::string& v) { return Json(v); }));
+    Put<Vector2>(r,
+                 Plain<Vector2>(
+                     "[x, y]",
+                     [](const Json& j, Vector2& v, ReadContext& c) { ReadFloats<2>(j, &v.x, c, "[x, y]"); },
+                     [](const Vector2& v) { return WriteFloats(&v.x, 2); }));
+    Put<Vector3>(
+        r, Plain<Vector3>(
+               "[x, y, z]",
+               [](const Json& j, Vector3& v, ReadContext& c) { ReadFloats<3>(j, &v.x, c, "[x, y, z]"); },
+               [](const Vector3& v) { return WriteFloats(&v.x, 3); }));
+    Put<Vector4>(
+        r, Plain<Vector4>(
+               "[x, y, z, w]",
+               [](const Json& j, Vector4& v, ReadContext& c) { ReadFloats<4>(j, &v.x, c, "[x, y, z, w]"); },
+               [](const Vector4& v) { return WriteFloats(&v.x, 4); }));
     Put<Quaternion>(r, Plain<Quaternion>(QuaternionExpected, ReadQuaternion, [](const Quaternion& q) {
-        const float v[4] = {q.x, q.y, q.z, q.w};
-        return WriteFloats(v, 4);
-    }));
-    Put<Color>(r, Plain<Color>(ColorExpected, ReadColor, [](const Color& c) { return WriteFloats(&c.r, 4); }));
+                        const float v[4] = {q.x, q.y, q.z, q.w};
+                        return WriteFloats(v, 4);
+                    }));
+    Put<Color>(r,
+               Plain<Color>(ColorExpected, ReadColor, [](const Color& c) { return WriteFloats(&c.r, 4); }));
 
-    Put<Keyframe>(r, Plain<Keyframe>("a key {\"time\", \"value\", \"inTangent\", \"outTangent\"}",
-                                     [](const Json& j, Keyframe& k, ReadContext& c) {
-        c.ReadMembers(j, "a key {\"time\", \"value\", \"inTangent\", \"outTangent\"}",
-                      {ReadContext::Required("time", k.time), ReadContext::Required("value", k.value),
-                       ReadContext::Optional("inTangent", k.inTangent), ReadContext::Optional("outTangent", k.outTangent)});
-    }, nullptr));
-    Put<GradientColorKey>(r, Plain<GradientColorKey>("a colour key {\"time\", \"color\"}",
-                                                     [](const Json& j, GradientColorKey& k, ReadContext& c) {
-        c.ReadMembers(j, "a colour key {\"time\", \"color\"}",
-                      {ReadContext::Required("time", k.time), ReadContext::Required("color", k.color)});
-    }, nullptr));
-    Put<GradientAlphaKey>(r, Plain<GradientAlphaKey>("an alpha key {\"time\", \"alpha\"}",
-                                                     [](const Json& j, GradientAlphaKey& k, ReadContext& c) {
-        c.ReadMembers(j, "an alpha key {\"time\", \"alpha\"}",
-                      {ReadContext::Required("time", k.time), ReadContext::Required("alpha", k.alpha)});
-    }, nullptr));
+    Put<Keyframe>(r, Plain<Keyframe>(
+                         "a key {\"time\", \"value\", \"inTangent\", \"outTangent\"}",
+                         [](const Json& j, Keyframe& k, ReadContext& c) {
+                             c.ReadMembers(j, "a key {\"time\", \"value\", \"inTangent\", \"outTangent\"}",
+                                           {ReadContext::Required("time", k.time),
+                                            ReadContext::Required("value", k.value),
+                                            ReadContext::Optional("inTangent", k.inTangent),
+                                            ReadContext::Optional("outTangent", k.outTangent)});
+                         },
+                         nullptr));
+    Put<GradientColorKey>(r, Plain<GradientColorKey>(
+                                 "a colour key {\"time\", \"color\"}",
+                                 [](const Json& j, GradientColorKey& k, ReadContext& c) {
+                                     c.ReadMembers(j, "a colour key {\"time\", \"color\"}",
+                                                   {ReadContext::Required("time", k.time),
+                                                    ReadContext::Required("color", k.color)});
+                                 },
+                                 nullptr));
+    Put<GradientAlphaKey>(r, Plain<GradientAlphaKey>(
+                                 "an alpha key {\"time\", \"alpha\"}",
+                                 [](const Json& j, GradientAlphaKey& k, ReadContext& c) {
+                                     c.ReadMembers(j, "an alpha key {\"time\", \"alpha\"}",
+                                                   {ReadContext::Required("time", k.time),
+                                                    ReadContext::Required("alpha", k.alpha)});
+                                 },
+                                 nullptr));
     Put<std::vector<Keyframe>>(r, ListConverter<std::vector<Keyframe>>());
     Put<std::vector<GradientColorKey>>(r, ListConverter<std::vector<GradientColorKey>>());
     Put<std::vector<GradientAlphaKey>>(r, ListConverter<std::vector<GradientAlphaKey>>());
     Put<AnimationCurve>(r, Plain<AnimationCurve>("a curve {\"keys\": [...]}", ReadCurve, WriteCurve));
-    Put<Gradient>(r, Plain<Gradient>("a gradient {\"colorKeys\": [...], \"alphaKeys\": [...]}", ReadGradient, WriteGradient));
+    Put<Gradient>(r, Plain<Gradient>("a gradient {\"colorKeys\": [...], \"alphaKeys\": [...]}", ReadGradient,
+                                     WriteGradient));
 
     Put<Ease>(r, EnumConverter<Ease>()); // its names are in the enum table from the start
 
@@ -245,19 +289,25 @@ void AddBuiltins(Registry& r) {
 
 // ---------------------------------------------------------------- records
 
-void* FieldOf(const FieldInfo& field, const void* owner) { return field.address(const_cast<void*>(owner)); }
+void* FieldOf(const FieldInfo& field, const void* owner) {
+    return field.address(const_cast<void*>(owner));
+}
 
 ValueConverter RecordConverter(const TypeInfo& type) {
     ValueConverter c;
     c.expected = "an object with the fields of " + type.shortName;
-    c.read = [&type](const Json& json, void* value, ReadContext& context) { context.ReadFields(json, value, type); };
+    c.read = [&type](const Json& json, void* value, ReadContext& context) {
+        context.ReadFields(json, value, type);
+    };
     c.write = [&type](const void* value) {
         Json out = Json::object();
-        for (const FieldInfo& field : type.fields) out[field.name] = Serialization::Detail::Write(FieldOf(field, value), field.type);
+        for (const FieldInfo& field : type.fields)
+            out[field.name] = Serialization::Detail::Write(FieldOf(field, value), field.type);
         return out;
     };
     c.assign = [&type](void* to, const void* from) {
-        for (const FieldBinding& b : Serialization::Bindings(type)) b.converter->assign(b.field->address(to), FieldOf(*b.field, from));
+        for (const FieldBinding& b : Serialization::Bindings(type))
+            b.converter->assign(b.field->address(to), FieldOf(*b.field, from));
     };
     c.repoint = [&type](void* value, const Repointer& copies) {
         for (const FieldBinding& b : Serialization::Bindings(type))
@@ -278,12 +328,14 @@ std::string Tidy(std::string name) {
         for (std::size_t at = name.find(from); at != std::string::npos; at = name.find(from, at + to.size()))
             name.replace(at, from.size(), to);
     };
-    replaceAll("std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >", "std::string");
+    replaceAll("std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >",
+               "std::string");
     replaceAll("std::__cxx11::", "std::");
     for (const std::string tail : {", std::allocator<", ", std::less<"}) {
         for (std::size_t at = name.find(tail); at != std::string::npos; at = name.find(tail)) {
             std::size_t end = at + tail.size();
-            for (int depth = 1; end < name.size() && depth > 0; ++end) depth += name[end] == '<' ? 1 : name[end] == '>' ? -1 : 0;
+            for (int depth = 1; end < name.size() && depth > 0; ++end)
+                depth += name[end] == '<' ? 1 : name[end] == '>' ? -1 : 0;
             name.erase(at, end - at);
         }
     }
@@ -295,7 +347,8 @@ std::string Tidy(std::string name) {
 
 // ---------------------------------------------------------------- reading
 
-ReadContext::ReadContext(std::string file, UnknownKeys unknownKeys) : _file(std::move(file)), _unknownKeys(unknownKeys) {}
+ReadContext::ReadContext(std::string file, UnknownKeys unknownKeys)
+    : _file(std::move(file)), _unknownKeys(unknownKeys) {}
 
 std::string ReadContext::Where() const {
     std::string pointer;
@@ -305,7 +358,8 @@ std::string ReadContext::Where() const {
             pointer += std::to_string(t.index);
             continue;
         }
-        for (char c : t.key) pointer += c == '~' ? std::string("~0") : c == '/' ? std::string("~1") : std::string(1, c);
+        for (char c : t.key)
+            pointer += c == '~' ? std::string("~0") : c == '/' ? std::string("~1") : std::string(1, c);
     }
     if (pointer.empty()) pointer = "/";
     return _file.empty() ? pointer : _file + ": " + pointer;
@@ -315,7 +369,9 @@ void ReadContext::Fail(std::string_view expected, const Json& got) const {
     throw AssetError(Where() + ": expected " + std::string(expected) + ", got " + Shown(got));
 }
 
-void ReadContext::Fail(std::string_view problem) const { throw AssetError(Where() + ": " + std::string(problem)); }
+void ReadContext::Fail(std::string_view problem) const {
+    throw AssetError(Where() + ": " + std::string(problem));
+}
 
 ReadContext::Step::Step(ReadContext& context, std::string_view key) : _context(context) {
     _context._path.push_back({key, 0, false});
@@ -325,7 +381,9 @@ ReadContext::Step::Step(ReadContext& context, std::size_t index) : _context(cont
     _context._path.push_back({{}, index, true});
 }
 
-ReadContext::Step::~Step() { _context._path.pop_back(); }
+ReadContext::Step::~Step() {
+    _context._path.pop_back();
+}
 
 void ReadContext::Read(const Json& json, void* value, std::type_index type) {
     Serialization::Detail::Require(type, *this).read(json, value, *this);
@@ -342,8 +400,10 @@ void ReadContext::ReadFields(const Json& json, void* owner, const TypeInfo& type
         if (!field) {
             if (_unknownKeys == UnknownKeys::Ignore) continue;
             std::string names;
-            for (const FieldInfo& f : type.fields) names += (names.empty() ? "" : ", ") + f.name;
-            Fail(type.shortName + " has no field \"" + key + "\"" + (names.empty() ? " (it has none)" : " (its fields: " + names + ")"));
+            for (const FieldInfo& f : type.fields)
+                names += (names.empty() ? "" : ", ") + f.name;
+            Fail(type.shortName + " has no field \"" + key + "\"" +
+                 (names.empty() ? " (it has none)" : " (its fields: " + names + ")"));
         }
         const ValueConverter* converter = Serialization::Find(field->type);
         if (!converter) Fail(NoConverter(*field, type));
@@ -356,13 +416,15 @@ void ReadContext::CheckMembers(const Json& json, std::initializer_list<std::stri
     for (auto it = json.begin(); it != json.end(); ++it) {
         if (std::find(allowed.begin(), allowed.end(), it.key()) != allowed.end()) continue;
         std::string names;
-        for (std::string_view name : allowed) names += (names.empty() ? "" : ", ") + std::string(name);
+        for (std::string_view name : allowed)
+            names += (names.empty() ? "" : ", ") + std::string(name);
         Step step(*this, it.key());
         Fail("unknown member \"" + it.key() + "\" (expected " + names + ")");
     }
 }
 
-void ReadContext::ReadMembers(const Json& json, std::string_view expected, std::initializer_list<Member> members) {
+void ReadContext::ReadMembers(const Json& json, std::string_view expected,
+                              std::initializer_list<Member> members) {
     if (!json.is_object()) Fail(expected, json);
     for (const Member& m : members) {
         auto it = json.find(std::string(m.name));
@@ -386,13 +448,17 @@ Object* ReadContext::FindInFile(std::string_view, const TypeInfo&) {
     Fail("a reference inside the file, but this file holds no objects");
 }
 
-Object* ReadContext::LoadAsset(std::string_view, const TypeInfo&) { Fail("an asset reference, which is not allowed here"); }
+Object* ReadContext::LoadAsset(std::string_view, const TypeInfo&) {
+    Fail("an asset reference, which is not allowed here");
+}
 
 // ---------------------------------------------------------------- the table
 
 namespace Serialization {
 
-void Register(std::type_index type, ValueConverter converter) { Table().converters[type] = std::move(converter); }
+void Register(std::type_index type, ValueConverter converter) {
+    Table().converters[type] = std::move(converter);
+}
 
 const ValueConverter* Find(std::type_index type) {
     Registry& r = Table();
@@ -416,13 +482,16 @@ const std::vector<FieldBinding>& Bindings(const TypeInfo& type) {
 
 std::string TypeName(std::type_index type) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                std::free);
     return status == 0 && name ? Tidy(name.get()) : type.name();
 }
 
 namespace Detail {
 
-bool Registered(std::type_index type) { return Table().converters.contains(type); }
+bool Registered(std::type_index type) {
+    return Table().converters.contains(type);
+}
 
 const ValueConverter& Require(std::type_index type, ReadContext& context) {
     const ValueConverter* converter = Find(type);
@@ -432,7 +501,8 @@ const ValueConverter& Require(std::type_index type, ReadContext& context) {
 
 Json Write(const void* value, std::type_index type) {
     const ValueConverter* converter = Find(type);
-    if (!converter || !converter->write) throw std::invalid_argument(TypeName(type) + " cannot be written as JSON");
+    if (!converter || !converter->write)
+        throw std::invalid_argument(TypeName(type) + " cannot be written as JSON");
     return converter->write(value);
 }
 
@@ -454,7 +524,8 @@ Object* ResolveReference(const Json& json, const TypeInfo& type, ReadContext& co
 namespace {
 const Enums::Detail::EnumInfo& NamesOf(std::type_index type, ReadContext& context) {
     const Enums::Detail::EnumInfo* info = Enums::Detail::Find(type);
-    if (!info) context.Fail(TypeName(type) + " has no registered names: register them with ENGINE_ENUM_NAMES");
+    if (!info)
+        context.Fail(TypeName(type) + " has no registered names: register them with ENGINE_ENUM_NAMES");
     return *info;
 }
 } // namespace

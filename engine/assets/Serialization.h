@@ -9,7 +9,8 @@
 // lists of those, and every record of the type registry (ENGINE_RECORD). Anything else is
 // registered once, in a .cpp of the module that declares it, and its converter is built from its
 // shape (lists, dictionaries keyed by string or enum, Ref<T>, ReactiveProperty<T>, enums):
-//     ENGINE_SERIALIZABLE(std::vector<UnitStats>, Engine::Ref<CCell>, std::map<SoundTypes, AudioClipParameters>);
+//     ENGINE_SERIALIZABLE(std::vector<UnitStats>, Engine::Ref<CCell>, std::map<SoundTypes,
+//     AudioClipParameters>);
 // Types of another shape get a converter written by hand with Serialization::Register.
 //
 // JSON forms: numbers (integers must be whole and in range), booleans, strings; enums by name or
@@ -102,8 +103,12 @@ public:
         std::type_index type;
         bool required;
     };
-    template <class T> static Member Required(std::string_view name, T& value) { return {name, &value, typeid(T), true}; }
-    template <class T> static Member Optional(std::string_view name, T& value) { return {name, &value, typeid(T), false}; }
+    template <class T> static Member Required(std::string_view name, T& value) {
+        return {name, &value, typeid(T), true};
+    }
+    template <class T> static Member Optional(std::string_view name, T& value) {
+        return {name, &value, typeid(T), false};
+    }
     // Reads an object of these members; `expected` describes it in refusals.
     void ReadMembers(const Json& json, std::string_view expected, std::initializer_list<Member> members);
     // Refuses (unless unknown keys are ignored) a member whose name is not in `allowed`.
@@ -171,6 +176,6 @@ void Register(std::string expected, std::function<void(const Json&, T&, ReadCont
 #define ENGINE_DETAIL_SERIALIZABLE_CONCAT2(a, b) a##b
 #define ENGINE_DETAIL_SERIALIZABLE_CONCAT(a, b) ENGINE_DETAIL_SERIALIZABLE_CONCAT2(a, b)
 // Registers the converters of field types at load time, in one .cpp of their module.
-#define ENGINE_SERIALIZABLE(...)                                                                           \
-    static const bool ENGINE_DETAIL_SERIALIZABLE_CONCAT(engineSerializable_, __COUNTER__) =               \
+#define ENGINE_SERIALIZABLE(...)                                                                             \
+    static const bool ENGINE_DETAIL_SERIALIZABLE_CONCAT(engineSerializable_, __COUNTER__) =                  \
         (::Engine::Serialization::Use<__VA_ARGS__>(), true)

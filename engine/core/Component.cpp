@@ -5,9 +5,15 @@
 
 namespace Engine {
 
-const std::string& Component::Name() const { return _gameObject->Name(); }
-void Component::Name(std::string name) { _gameObject->Name(std::move(name)); }
-std::string Component::ToString() const { return Name() + " (" + GetType().fullName + ")"; }
+const std::string& Component::Name() const {
+    return _gameObject->Name();
+}
+void Component::Name(std::string name) {
+    _gameObject->Name(std::move(name));
+}
+std::string Component::ToString() const {
+    return Name() + " (" + GetType().fullName + ")";
+}
 
 void Behaviour::enabled(bool value) {
     if (_enabled == value) return;

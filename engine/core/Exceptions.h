@@ -23,7 +23,8 @@ public:
 class ArgumentNullException : public std::invalid_argument {
 public:
     explicit ArgumentNullException(const std::string& paramName)
-        : std::invalid_argument("Value cannot be null. (Parameter '" + paramName + "')"), _paramName(paramName) {}
+        : std::invalid_argument("Value cannot be null. (Parameter '" + paramName + "')"),
+          _paramName(paramName) {}
     const std::string& ParamName() const { return _paramName; }
 
 private:

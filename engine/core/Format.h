@@ -12,11 +12,14 @@ namespace Engine {
 
 namespace Detail {
 template <class T> decltype(auto) FormatArg(const T& value) {
-    if constexpr (std::is_same_v<T, bool>) return std::string(value ? "True" : "False");
-    else if constexpr (requires { value.ToString(); }) return value.ToString();
+    if constexpr (std::is_same_v<T, bool>)
+        return std::string(value ? "True" : "False");
+    else if constexpr (requires { value.ToString(); })
+        return value.ToString();
     else if constexpr (requires { value->ToString(); } && std::is_pointer_v<T>)
         return value ? value->ToString() : std::string();
-    else return (value);
+    else
+        return (value);
 }
 std::string FormatFailed(std::string_view fmt, const char* what);
 } // namespace Detail

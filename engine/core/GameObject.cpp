@@ -10,7 +10,9 @@
 namespace Engine {
 namespace {
 
-bool Usable(const Component& c) { return !c.IsDestroyed(); }
+bool Usable(const Component& c) {
+    return !c.IsDestroyed();
+}
 
 // Pre-order walk; `visit` returns true to stop.
 template <class F> bool Walk(const GameObject& go, bool includeInactive, F&& visit) {
@@ -97,7 +99,8 @@ std::vector<Component*> GameObject::Components(const TypeInfo& type) const {
 
 Component* GameObject::GetComponentInChildren(const TypeInfo& type, bool includeInactive) const {
     Component* found = nullptr;
-    Walk(*this, includeInactive, [&](const GameObject& go) { return (found = go.GetComponent(type)) != nullptr; });
+    Walk(*this, includeInactive,
+         [&](const GameObject& go) { return (found = go.GetComponent(type)) != nullptr; });
     return found;
 }
 
@@ -124,7 +127,8 @@ Component* GameObject::FindObjectOfType(const TypeInfo& type) {
     Component* found = nullptr;
     for (Scene* scene : Runtime::Current().Scenes())
         for (GameObject* root : scene->GetRootGameObjects())
-            if (Walk(*root, false, [&](const GameObject& go) { return (found = go.GetComponent(type)) != nullptr; }))
+            if (Walk(*root, false,
+                     [&](const GameObject& go) { return (found = go.GetComponent(type)) != nullptr; }))
                 return found;
     return nullptr;
 }
@@ -133,7 +137,8 @@ std::vector<Component*> GameObject::FindObjectsOfType(const TypeInfo& type) {
     std::vector<Component*> out;
     for (Scene* scene : Runtime::Current().Scenes())
         for (GameObject* root : scene->GetRootGameObjects())
-            for (Component* c : root->ComponentsInChildren(type, false)) out.push_back(c);
+            for (Component* c : root->ComponentsInChildren(type, false))
+                out.push_back(c);
     return out;
 }
 
@@ -174,8 +179,10 @@ Component* GameObject::ReplaceTransform(const TypeInfo& type) {
     replacement->_localScale = old->_localScale;
     replacement->_parent = old->_parent;
     replacement->_children = std::move(old->_children);
-    for (Transform* child : replacement->_children) child->_parent = replacement;
-    if (Transform* parent = old->_parent) std::replace(parent->_children.begin(), parent->_children.end(), old, replacement);
+    for (Transform* child : replacement->_children)
+        child->_parent = replacement;
+    if (Transform* parent = old->_parent)
+        std::replace(parent->_children.begin(), parent->_children.end(), old, replacement);
     old->_parent = nullptr;
     _transform = replacement;
     old->DestroyNow();
@@ -184,7 +191,8 @@ Component* GameObject::ReplaceTransform(const TypeInfo& type) {
 }
 
 void GameObject::RemoveComponent(Component* c) {
-    auto it = std::find_if(_components.begin(), _components.end(), [c](const auto& p) { return p.get() == c; });
+    auto it =
+        std::find_if(_components.begin(), _components.end(), [c](const auto& p) { return p.get() == c; });
     if (it != _components.end()) _components.erase(it);
 }
 
@@ -212,7 +220,9 @@ int NameToLayer(const std::string& name) {
     return -1;
 }
 
-std::string LayerToName(int layer) { return layer >= 0 && layer < 32 ? Names()[layer] : std::string(); }
+std::string LayerToName(int layer) {
+    return layer >= 0 && layer < 32 ? Names()[layer] : std::string();
+}
 
 void DefineLayer(int layer, const std::string& name) {
     if (layer < 0 || layer >= 32) throw std::out_of_range("layer index must be 0..31");

@@ -4,9 +4,9 @@
 // destroyed. Component lookups walk in hierarchy order (depth first, pre-order) and skip
 // components whose destruction has been requested.
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/core/Listeners.h"
 #include "engine/core/Math.h"
-#include "engine/core/Fwd.h"
 
 #include <memory>
 #include <string>
@@ -52,7 +52,8 @@ public:
     Component* GetComponent(const TypeInfo& type) const;
     template <class T> std::vector<T*> GetComponents() const {
         std::vector<T*> out;
-        for (Component* c : Components(T::StaticType())) out.push_back(static_cast<T*>(c));
+        for (Component* c : Components(T::StaticType()))
+            out.push_back(static_cast<T*>(c));
         return out;
     }
     std::vector<Component*> Components(const TypeInfo& type) const;
@@ -65,7 +66,8 @@ public:
     Component* GetComponentInChildren(const TypeInfo& type, bool includeInactive) const;
     template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
-        for (Component* c : ComponentsInChildren(T::StaticType(), includeInactive)) out.push_back(static_cast<T*>(c));
+        for (Component* c : ComponentsInChildren(T::StaticType(), includeInactive))
+            out.push_back(static_cast<T*>(c));
         return out;
     }
     std::vector<Component*> ComponentsInChildren(const TypeInfo& type, bool includeInactive) const;
@@ -79,11 +81,14 @@ public:
     Listeners& OnDeactivated() { return _onDeactivated; }
 
     // First active object holding a T in the loaded scenes, in scene, root and hierarchy order.
-    template <class T> static T* FindObjectOfType() { return static_cast<T*>(FindObjectOfType(T::StaticType())); }
+    template <class T> static T* FindObjectOfType() {
+        return static_cast<T*>(FindObjectOfType(T::StaticType()));
+    }
     static Component* FindObjectOfType(const TypeInfo& type);
     template <class T> static std::vector<T*> FindObjectsOfType() {
         std::vector<T*> out;
-        for (Component* c : FindObjectsOfType(T::StaticType())) out.push_back(static_cast<T*>(c));
+        for (Component* c : FindObjectsOfType(T::StaticType()))
+            out.push_back(static_cast<T*>(c));
         return out;
     }
     static std::vector<Component*> FindObjectsOfType(const TypeInfo& type);
@@ -108,12 +113,18 @@ private:
     bool _activeCache = true; // activeInHierarchy as last seen by the engine
 };
 
-inline Transform& Component::transform() const { return _gameObject->transform(); }
-template <class T> T* Component::GetComponent() const { return _gameObject->GetComponent<T>(); }
+inline Transform& Component::transform() const {
+    return _gameObject->transform();
+}
+template <class T> T* Component::GetComponent() const {
+    return _gameObject->GetComponent<T>();
+}
 template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
     return _gameObject->GetComponentInChildren<T>(includeInactive);
 }
-template <class T> T* Component::GetComponentInParent() const { return _gameObject->GetComponentInParent<T>(); }
+template <class T> T* Component::GetComponentInParent() const {
+    return _gameObject->GetComponentInParent<T>();
+}
 template <class T> std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
     return _gameObject->GetComponentsInChildren<T>(includeInactive);
 }

@@ -19,11 +19,16 @@ LogState& State() {
 }
 const char* Label(LogType type) {
     switch (type) {
-    case LogType::Error: return "Error";
-    case LogType::Assert: return "Assert";
-    case LogType::Warning: return "Warning";
-    case LogType::Log: return "Log";
-    case LogType::Exception: return "Exception";
+    case LogType::Error:
+        return "Error";
+    case LogType::Assert:
+        return "Assert";
+    case LogType::Warning:
+        return "Warning";
+    case LogType::Log:
+        return "Log";
+    case LogType::Exception:
+        return "Exception";
     }
     return "Log";
 }
@@ -32,7 +37,8 @@ const char* Label(LogType type) {
 namespace Debug {
 void Write(LogType type, const std::string& message, const std::string& stackTrace) {
     LogState& s = State();
-    for (LogCapture* c : s.captures) c->_entries.push_back({type, message, stackTrace});
+    for (LogCapture* c : s.captures)
+        c->_entries.push_back({type, message, stackTrace});
     if (!s.enabled) return;
     std::FILE* out = type == LogType::Log ? stdout : stderr;
     std::fprintf(out, "[%s] %s\n", Label(type), message.c_str());
@@ -47,16 +53,28 @@ void Write(LogType type, const std::string& message, const std::string& stackTra
     }
 }
 
-void Log(const std::string& message) { Write(LogType::Log, message); }
-void LogWarning(const std::string& message) { Write(LogType::Warning, message); }
-void LogError(const std::string& message) { Write(LogType::Error, message); }
-void LogAssertion(const std::string& message) { Write(LogType::Assert, message); }
+void Log(const std::string& message) {
+    Write(LogType::Log, message);
+}
+void LogWarning(const std::string& message) {
+    Write(LogType::Warning, message);
+}
+void LogError(const std::string& message) {
+    Write(LogType::Error, message);
+}
+void LogAssertion(const std::string& message) {
+    Write(LogType::Assert, message);
+}
 void LogException(const std::exception& e) {
     Write(LogType::Exception, ExceptionTypeName(e) + ": " + e.what(), StackTrace());
 }
 
-bool LogEnabled() { return State().enabled; }
-void LogEnabled(bool enabled) { State().enabled = enabled; }
+bool LogEnabled() {
+    return State().enabled;
+}
+void LogEnabled(bool enabled) {
+    State().enabled = enabled;
+}
 
 int AddMessageHandler(MessageHandler handler) {
     LogState& s = State();
@@ -69,10 +87,14 @@ void RemoveMessageHandler(int id) {
     h.erase(std::remove_if(h.begin(), h.end(), [id](const auto& p) { return p.first == id; }), h.end());
 }
 
-std::string StackTrace() { return {}; }
+std::string StackTrace() {
+    return {};
+}
 } // namespace Debug
 
-LogCapture::LogCapture() { State().captures.push_back(this); }
+LogCapture::LogCapture() {
+    State().captures.push_back(this);
+}
 
 LogCapture::~LogCapture() {
     auto& c = State().captures;

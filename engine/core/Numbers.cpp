@@ -16,9 +16,12 @@ std::string FixedAwayFromZero(double value, int decimals) {
     const bool roundUp = exact[dot + 1 + static_cast<std::size_t>(decimals)] >= '5';
     if (roundUp) {
         int i = static_cast<int>(digits.size()) - 1;
-        while (i >= 0 && digits[static_cast<std::size_t>(i)] == '9') digits[static_cast<std::size_t>(i--)] = '0';
-        if (i < 0) digits.insert(digits.begin(), '1');
-        else ++digits[static_cast<std::size_t>(i)];
+        while (i >= 0 && digits[static_cast<std::size_t>(i)] == '9')
+            digits[static_cast<std::size_t>(i--)] = '0';
+        if (i < 0)
+            digits.insert(digits.begin(), '1');
+        else
+            ++digits[static_cast<std::size_t>(i)];
     }
     std::size_t intLen = digits.size() - static_cast<std::size_t>(decimals);
     std::string out = digits.substr(0, intLen);
@@ -49,7 +52,9 @@ std::string ExponentStyle(std::string text) {
 
 } // namespace
 
-double RoundHalfToEven(double value) { return std::nearbyint(value); }
+double RoundHalfToEven(double value) {
+    return std::nearbyint(value);
+}
 
 double RoundHalfToEven(double value, int digits) {
     if (digits <= 0) return std::nearbyint(value);
@@ -59,7 +64,9 @@ double RoundHalfToEven(double value, int digits) {
     return std::nearbyint(scaled) / scale;
 }
 
-double RoundHalfAwayFromZero(double value) { return std::round(value); }
+double RoundHalfAwayFromZero(double value) {
+    return std::round(value);
+}
 
 std::string ToText(float value) {
     if (std::isnan(value)) return "NaN";
@@ -83,7 +90,8 @@ std::string FormatOptionalDecimals(double value, int maxDecimals) {
     if (!std::isfinite(value)) return ToText(value);
     std::string text = FixedAwayFromZero(value, maxDecimals < 0 ? 0 : maxDecimals);
     if (text.find('.') != std::string::npos) {
-        while (text.back() == '0') text.pop_back();
+        while (text.back() == '0')
+            text.pop_back();
         if (text.back() == '.') text.pop_back();
     }
     return WithSign(value, text);

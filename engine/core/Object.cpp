@@ -27,21 +27,29 @@ const TypeInfo& Object::StaticType() {
     return info;
 }
 
-const TypeInfo& Object::GetType() const { return StaticType(); }
+const TypeInfo& Object::GetType() const {
+    return StaticType();
+}
 
-std::string Object::ToString() const { return Name() + " (" + GetType().shortName + ")"; }
+std::string Object::ToString() const {
+    return Name() + " (" + GetType().shortName + ")";
+}
 
 void Object::Destroy(Object* object) {
     if (!object) return;
-    if (Runtime* rt = Runtime::TryCurrent()) rt->RequestDestroy(*object);
-    else object->DestroyNow();
+    if (Runtime* rt = Runtime::TryCurrent())
+        rt->RequestDestroy(*object);
+    else
+        object->DestroyNow();
 }
 
 void Object::DestroyImmediate(Object* object) {
     if (!object) return;
     object->_destroyRequested = true;
-    if (Runtime* rt = Runtime::TryCurrent()) rt->DestroyObjectNow(*object);
-    else object->DestroyNow();
+    if (Runtime* rt = Runtime::TryCurrent())
+        rt->DestroyObjectNow(*object);
+    else
+        object->DestroyNow();
 }
 
 void Object::DestroyNow() {

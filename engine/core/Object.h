@@ -70,9 +70,14 @@ public:
     Ref(std::nullptr_t) {}
     Ref(T* object) : _control(object ? object->Control() : nullptr), _ptr(object) { Acquire(); }
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-    Ref(const Ref<U>& other) : _control(other.ControlBlock()), _ptr(other.Unchecked()) { Acquire(); }
+    Ref(const Ref<U>& other) : _control(other.ControlBlock()), _ptr(other.Unchecked()) {
+        Acquire();
+    }
     Ref(const Ref& other) : _control(other._control), _ptr(other._ptr) { Acquire(); }
-    Ref(Ref&& other) noexcept : _control(other._control), _ptr(other._ptr) { other._control = nullptr; other._ptr = nullptr; }
+    Ref(Ref&& other) noexcept : _control(other._control), _ptr(other._ptr) {
+        other._control = nullptr;
+        other._ptr = nullptr;
+    }
     Ref& operator=(Ref other) noexcept {
         std::swap(_control, other._control);
         std::swap(_ptr, other._ptr);
@@ -93,8 +98,10 @@ public:
     T* TryGet() const { return IsAlive() ? _ptr : nullptr; }
 
     template <class U> Ref<U> As() const {
-        if constexpr (std::is_base_of_v<U, T>) return Ref<U>(TryGet());
-        else return Ref<U>(dynamic_cast<U*>(TryGet()));
+        if constexpr (std::is_base_of_v<U, T>)
+            return Ref<U>(TryGet());
+        else
+            return Ref<U>(dynamic_cast<U*>(TryGet()));
     }
 
     // Handles compare like engine objects: two dead handles (or a dead and a null one) are equal.
@@ -123,7 +130,9 @@ private:
 template <class T> Ref(T*) -> Ref<T>;
 
 // True when the handle points at a living object (the engine's "is not null").
-template <class T> bool Alive(const Ref<T>& ref) { return ref.IsAlive(); }
+template <class T> bool Alive(const Ref<T>& ref) {
+    return ref.IsAlive();
+}
 
 } // namespace Engine
 

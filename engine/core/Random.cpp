@@ -10,7 +10,9 @@ std::mt19937& Generator() {
 }
 } // namespace
 
-void InitState(std::uint32_t seed) { Generator().seed(seed); }
+void InitState(std::uint32_t seed) {
+    Generator().seed(seed);
+}
 
 int Range(int min, int max) {
     if (max <= min) return min;
@@ -24,6 +26,8 @@ float value() {
     return static_cast<float>((Generator()() >> 8) & steps) / static_cast<float>(steps);
 }
 
-float Range(float min, float max) { return min + (max - min) * value(); }
+float Range(float min, float max) {
+    return min + (max - min) * value();
+}
 
 } // namespace Engine::Random

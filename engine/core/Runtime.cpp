@@ -14,7 +14,8 @@ Runtime* Runtime::_current = nullptr;
 namespace {
 void CollectPreOrder(GameObject& go, std::vector<Ref<GameObject>>& out) {
     out.emplace_back(&go);
-    for (Transform* child : go.transform().Children()) CollectPreOrder(child->gameObject(), out);
+    for (Transform* child : go.transform().Children())
+        CollectPreOrder(child->gameObject(), out);
 }
 
 std::vector<Behaviour*> BehavioursOf(GameObject& go) {
@@ -26,12 +27,14 @@ std::vector<Behaviour*> BehavioursOf(GameObject& go) {
 
 std::vector<Ref<Behaviour>> BehaviourRefs(GameObject& go) {
     std::vector<Ref<Behaviour>> out;
-    for (Behaviour* b : BehavioursOf(go)) out.emplace_back(b);
+    for (Behaviour* b : BehavioursOf(go))
+        out.emplace_back(b);
     return out;
 }
 } // namespace
 
-Runtime::Runtime(std::unique_ptr<Clock> clock) : _clock(clock ? std::move(clock) : std::make_unique<ManualClock>()) {
+Runtime::Runtime(std::unique_ptr<Clock> clock)
+    : _clock(clock ? std::move(clock) : std::make_unique<ManualClock>()) {
     if (_current) throw InvalidOperationException("Only one Runtime can run at a time");
     _current = this;
     _time.startReal = _clock->Now();
@@ -42,7 +45,8 @@ Runtime::Runtime(std::unique_ptr<Clock> clock) : _clock(clock ? std::move(clock)
 
 Runtime::~Runtime() {
     DestroyAll();
-    for (auto& s : _scheduled) s.clear();
+    for (auto& s : _scheduled)
+        s.clear();
     _gameTimers.clear();
     _realTimers.clear();
     _startQueue.clear();
@@ -81,12 +85,14 @@ void Runtime::Step(double seconds) {
 }
 
 void Runtime::RunFrames(int count) {
-    for (int i = 0; i < count; ++i) Step();
+    for (int i = 0; i < count; ++i)
+        Step();
 }
 
 void Runtime::RunFor(double seconds) {
     const double end = _clock->Now() + seconds - 1e-9;
-    while (_clock->Now() < end) Step();
+    while (_clock->Now() < end)
+        Step();
 }
 
 bool Runtime::RunUntil(const std::function<bool()>& predicate, double limitSeconds) {
@@ -162,11 +168,14 @@ void Runtime::RunScheduled(FramePhase phase) {
     queue.clear();
     std::vector<Scheduled> later;
     for (auto& item : items) {
-        if (item.minFrame > _frameCount) later.push_back(std::move(item));
-        else Guard("scheduled callback", item.fn);
+        if (item.minFrame > _frameCount)
+            later.push_back(std::move(item));
+        else
+            Guard("scheduled callback", item.fn);
     }
     if (later.empty()) return;
-    for (auto& added : queue) later.push_back(std::move(added));
+    for (auto& added : queue)
+        later.push_back(std::move(added));
     queue = std::move(later);
 }
 
@@ -206,7 +215,8 @@ Scene& Runtime::ActiveScene() {
 }
 
 void Runtime::SetActiveScene(Scene& scene) {
-    if (&scene == _dontDestroy.get()) throw InvalidOperationException("DontDestroyOnLoad cannot be the active scene");
+    if (&scene == _dontDestroy.get())
+        throw InvalidOperationException("DontDestroyOnLoad cannot be the active scene");
     _activeScene = &scene;
 }
 
@@ -218,7 +228,8 @@ Scene* Runtime::FindScene(const std::string& name) {
 
 std::vector<Scene*> Runtime::Scenes() {
     std::vector<Scene*> out;
-    for (auto& s : _scenes) out.push_back(s.get());
+    for (auto& s : _scenes)
+        out.push_back(s.get());
     out.push_back(_dontDestroy.get());
     return out;
 }
@@ -245,7 +256,8 @@ void Runtime::DontDestroyOnLoad(GameObject& go) {
     RemoveRoot(root);
     std::vector<Ref<GameObject>> all;
     CollectPreOrder(root, all);
-    for (auto& g : all) g->_scene = _dontDestroy.get();
+    for (auto& g : all)
+        g->_scene = _dontDestroy.get();
     AddRoot(root, *_dontDestroy);
 }
 
@@ -267,7 +279,9 @@ Listeners::Id Runtime::AddPhaseHook(FramePhase phase, std::function<void()> fn) 
     return _phaseHooks[static_cast<int>(phase)].Add(std::move(fn));
 }
 
-void Runtime::RemovePhaseHook(FramePhase phase, Listeners::Id id) { _phaseHooks[static_cast<int>(phase)].Remove(id); }
+void Runtime::RemovePhaseHook(FramePhase phase, Listeners::Id id) {
+    _phaseHooks[static_cast<int>(phase)].Remove(id);
+}
 
 void Runtime::Schedule(FramePhase phase, std::function<void()> fn, int minFrame) {
     _scheduled[static_cast<int>(phase)].push_back({std::move(fn), minFrame});
@@ -347,7 +361,9 @@ void Runtime::RefreshHierarchy(GameObject& root) {
     }
 }
 
-Runtime::ActivationBatch::ActivationBatch() { ++Current()._batchDepth; }
+Runtime::ActivationBatch::ActivationBatch() {
+    ++Current()._batchDepth;
+}
 
 Runtime::ActivationBatch::~ActivationBatch() {
     Runtime& rt = Current();
@@ -458,7 +474,8 @@ void Runtime::RequestDestroy(Object& object) {
         CollectPreOrder(*go, all);
         for (auto& g : all) {
             g->MarkDestroyRequested();
-            for (const auto& c : g->AllComponents()) c->MarkDestroyRequested();
+            for (const auto& c : g->AllComponents())
+                c->MarkDestroyRequested();
         }
     }
     _destroyQueue.emplace_back(&object);
@@ -501,7 +518,8 @@ void Runtime::DestroyObjectNow(Object& object) {
         for (auto it = all.rbegin(); it != all.rend(); ++it) {
             if (!*it) continue;
             GameObject& g = **it;
-            for (const auto& c : g.AllComponents()) c->DestroyNow();
+            for (const auto& c : g.AllComponents())
+                c->DestroyNow();
             g.DestroyNow();
         }
         Transform& t = go->transform();
@@ -517,7 +535,8 @@ void Runtime::DestroyObjectNow(Object& object) {
     }
     if (auto* c = dynamic_cast<Component*>(&object)) {
         if (dynamic_cast<Transform*>(c)) {
-            Debug::LogError("Destroying the Transform component is not permitted; destroy its game object instead.");
+            Debug::LogError(
+                "Destroying the Transform component is not permitted; destroy its game object instead.");
             return;
         }
         Ref<Component> ref(c);

@@ -65,7 +65,9 @@ public:
     double FrameDuration() const { return _frameDuration; }
     void FrameDuration(double seconds) { _frameDuration = seconds; }
     Clock& clock() { return *_clock; }
-    ManualClock* manualClock() { return _clock->IsManual() ? static_cast<ManualClock*>(_clock.get()) : nullptr; }
+    ManualClock* manualClock() {
+        return _clock->IsManual() ? static_cast<ManualClock*>(_clock.get()) : nullptr;
+    }
     bool InFrame() const { return _inFrame; }
     FramePhase CurrentPhase() const { return _phase; }
 

@@ -4,12 +4,12 @@
 namespace Engine {
 
 namespace Time {
-float deltaTime();          // scaled, clamped to maximumDeltaTime
-float unscaledDeltaTime();  // real seconds since the previous frame
-float smoothDeltaTime();    // scaled, smoothed over recent frames
-float time();               // scaled seconds since start
+float deltaTime();         // scaled, clamped to maximumDeltaTime
+float unscaledDeltaTime(); // real seconds since the previous frame
+float smoothDeltaTime();   // scaled, smoothed over recent frames
+float time();              // scaled seconds since start
 double timeAsDouble();
-float unscaledTime();       // real seconds since start, at the start of this frame
+float unscaledTime();         // real seconds since start, at the start of this frame
 float realtimeSinceStartup(); // real seconds since start, now
 double realtimeSinceStartupAsDouble();
 float fixedDeltaTime();

@@ -10,7 +10,8 @@
 namespace Engine {
 void Transform::AssignScene(Scene* scene) {
     gameObject()._scene = scene;
-    for (Transform* c : _children) c->AssignScene(scene);
+    for (Transform* c : _children)
+        c->AssignScene(scene);
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
@@ -19,21 +20,29 @@ Matrix4x4 Transform::localToWorldMatrix() const {
     return _parent ? _parent->localToWorldMatrix() * local : local;
 }
 
-Matrix4x4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+Matrix4x4 Transform::worldToLocalMatrix() const {
+    return glm::inverse(localToWorldMatrix());
+}
 
-Vector3 Transform::position() const { return _parent ? _parent->TransformPoint(_localPosition) : _localPosition; }
+Vector3 Transform::position() const {
+    return _parent ? _parent->TransformPoint(_localPosition) : _localPosition;
+}
 
 void Transform::position(const Vector3& world) {
     _localPosition = _parent ? _parent->InverseTransformPoint(world) : world;
 }
 
-Quaternion Transform::rotation() const { return _parent ? _parent->rotation() * _localRotation : _localRotation; }
+Quaternion Transform::rotation() const {
+    return _parent ? _parent->rotation() * _localRotation : _localRotation;
+}
 
 void Transform::rotation(const Quaternion& world) {
     _localRotation = _parent ? glm::normalize(glm::inverse(_parent->rotation()) * world) : world;
 }
 
-Vector3 Transform::lossyScale() const { return _parent ? _parent->lossyScale() * _localScale : _localScale; }
+Vector3 Transform::lossyScale() const {
+    return _parent ? _parent->lossyScale() * _localScale : _localScale;
+}
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {
     return Vector3(localToWorldMatrix() * Vector4(local, 1.0f));
@@ -115,11 +124,14 @@ void Transform::SetSiblingIndex(int index) {
     s.insert(s.begin() + index, this);
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(_parent ? _parent->childCount() : 0); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(_parent ? _parent->childCount() : 0);
+}
 
 Transform* Transform::root() {
     Transform* t = this;
-    while (t->_parent) t = t->_parent;
+    while (t->_parent)
+        t = t->_parent;
     return t;
 }
 
@@ -128,7 +140,8 @@ Transform* Transform::Find(const std::string& childPath) const {
     std::size_t start = 0;
     while (current && start <= childPath.size()) {
         std::size_t slash = childPath.find('/', start);
-        std::string part = childPath.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        std::string part =
+            childPath.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         const Transform* next = nullptr;
         for (Transform* c : current->_children)
             if (c->Name() == part) {
@@ -150,7 +163,8 @@ bool Transform::IsChildOf(const Transform& other) const {
 
 void Transform::DetachChildren() {
     auto children = _children;
-    for (Transform* c : children) c->SetParent(nullptr, true);
+    for (Transform* c : children)
+        c->SetParent(nullptr, true);
 }
 
 ENGINE_REGISTER(Transform);

@@ -42,9 +42,13 @@ public:
     Vector3 TransformDirection(const Vector3& local) const { return rotation() * local; }
     Vector3 InverseTransformDirection(const Vector3& world) const;
     void LookAt(const Vector3& worldTarget, const Vector3& worldUp = Vectors::Up());
-    void LookAt(const Transform& target, const Vector3& worldUp = Vectors::Up()) { LookAt(target.position(), worldUp); }
+    void LookAt(const Transform& target, const Vector3& worldUp = Vectors::Up()) {
+        LookAt(target.position(), worldUp);
+    }
     void Translate(const Vector3& worldDelta) { position(position() + worldDelta); }
-    void Rotate(const Vector3& eulerDegrees) { _localRotation = _localRotation * Quaternions::Euler(eulerDegrees); }
+    void Rotate(const Vector3& eulerDegrees) {
+        _localRotation = _localRotation * Quaternions::Euler(eulerDegrees);
+    }
 
     // Hierarchy. A null parent makes the object a root of its scene.
     Transform* parent() const { return _parent; }

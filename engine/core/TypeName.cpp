@@ -28,9 +28,12 @@ std::string ShortTypeName(std::string_view fullName) {
     std::size_t lastDot = std::string_view::npos;
     for (std::size_t i = 0; i < fullName.size(); ++i) {
         char c = fullName[i];
-        if (c == '<') ++depth;
-        else if (c == '>') --depth;
-        else if (c == '.' && depth == 0) lastDot = i;
+        if (c == '<')
+            ++depth;
+        else if (c == '>')
+            --depth;
+        else if (c == '.' && depth == 0)
+            lastDot = i;
     }
     return std::string(lastDot == std::string_view::npos ? fullName : fullName.substr(lastDot + 1));
 }

@@ -38,9 +38,9 @@ struct TypeInfo {
     const TypeInfo* base = nullptr;
     bool isAbstract = false;
     std::function<std::unique_ptr<Object>()> factory; // empty for abstract types and plain records
-    std::vector<FieldInfo> fields;                     // base fields first
-    std::vector<AttributeInfo> attributes;             // this class's own attributes
-    std::vector<std::string> declaredHooks;            // engine hooks this class declares itself
+    std::vector<FieldInfo> fields;                    // base fields first
+    std::vector<AttributeInfo> attributes;            // this class's own attributes
+    std::vector<std::string> declaredHooks;           // engine hooks this class declares itself
 
     // True when this type is `other` or derives from it.
     bool IsA(const TypeInfo& other) const;
@@ -64,8 +64,9 @@ public:
     explicit TypeBuilder(TypeInfo& info) : _info(info) {}
 
     template <class Owner, class V> TypeBuilder& Field(std::string name, V Owner::*member) {
-        _info.fields.push_back({std::move(name), std::type_index(typeid(V)),
-                                [member](void* owner) -> void* { return &(static_cast<T*>(owner)->*member); }});
+        _info.fields.push_back({std::move(name), std::type_index(typeid(V)), [member](void* owner) -> void* {
+                                    return &(static_cast<T*>(owner)->*member);
+                                }});
         return *this;
     }
     template <class... Args> TypeBuilder& Attribute(std::string name, Args&&... args) {
@@ -85,17 +86,19 @@ template <class R, class C, class... A> struct MemberOwner<R (C::*)(A...) noexce
 } // namespace Detail
 
 template <class T, class Base> const TypeInfo& RegisterType() {
-    TypeInfo info{FullTypeName<T>(), ShortTypeName<T>(), std::type_index(typeid(T)), nullptr, false, {}, {}, {}, {}};
+    TypeInfo info{
+        FullTypeName<T>(), ShortTypeName<T>(), std::type_index(typeid(T)), nullptr, false, {}, {}, {}, {}};
     if constexpr (!std::is_void_v<Base>) {
         info.base = &Base::StaticType();
         info.fields = info.base->fields;
     }
     info.isAbstract = std::is_abstract_v<T>;
-    if constexpr (std::is_base_of_v<Object, T> && !std::is_abstract_v<T> && std::is_default_constructible_v<T>)
+    if constexpr (std::is_base_of_v<Object, T> && !std::is_abstract_v<T> &&
+                  std::is_default_constructible_v<T>)
         info.factory = [] { return std::unique_ptr<Object>(new T()); };
     if constexpr (requires { T::DeclaredHookNames(); }) info.declaredHooks = T::DeclaredHookNames();
     TypeInfo& added = Types::Add(std::move(info));
-    if constexpr (requires(TypeBuilder<T>& b) { T::Describe(b); }) {
+    if constexpr (requires(TypeBuilder<T> & b) { T::Describe(b); }) {
         if (added.fields.size() == (added.base ? added.base->fields.size() : 0) && added.attributes.empty()) {
             TypeBuilder<T> builder(added);
             T::Describe(builder);
@@ -108,49 +111,52 @@ template <class T, class Base> const TypeInfo& RegisterType() {
 
 // The engine hooks a class declares itself, found inside the class so that protected and private
 // declarations count too.
-#define ENGINE_DETAIL_HOOK(Self, hook)                                                                         \
-    if constexpr (requires { &Self::hook; }) {                                                                \
-        if constexpr (std::is_same_v<typename ::Engine::Detail::MemberOwner<decltype(&Self::hook)>::type, Self>) \
-            names.push_back(#hook);                                                                           \
+#define ENGINE_DETAIL_HOOK(Self, hook)                                                                       \
+    if constexpr (requires { &Self::hook; }) {                                                               \
+        if constexpr (std::is_same_v<typename ::Engine::Detail::MemberOwner<decltype(&Self::hook)>::type,    \
+                                     Self>)                                                                  \
+            names.push_back(#hook);                                                                          \
     }
 
 // Declares a registered type inside its class body: ENGINE_TYPE(MyClass, MyBase).
 // Leaves the access at private. An optional `static void Describe(Engine::TypeBuilder<Self>&)` adds
 // fields and attributes.
-#define ENGINE_TYPE(Self, ...)                                                                                 \
-public:                                                                                                       \
-    static const ::Engine::TypeInfo& StaticType() {                                                           \
-        static const ::Engine::TypeInfo& info = ::Engine::RegisterType<Self, __VA_ARGS__>();                  \
-        return info;                                                                                          \
-    }                                                                                                         \
-    const ::Engine::TypeInfo& GetType() const override { return StaticType(); }                               \
-    template <class EngineSelf = Self> static std::vector<std::string> DeclaredHookNames() {                  \
-        std::vector<std::string> names;                                                                       \
-        ENGINE_DETAIL_HOOK(EngineSelf, Awake)                                                                 \
-        ENGINE_DETAIL_HOOK(EngineSelf, Start)                                                                 \
-        ENGINE_DETAIL_HOOK(EngineSelf, OnEnable)                                                              \
-        ENGINE_DETAIL_HOOK(EngineSelf, OnDisable)                                                             \
-        ENGINE_DETAIL_HOOK(EngineSelf, OnDestroy)                                                             \
-        ENGINE_DETAIL_HOOK(EngineSelf, Update)                                                                \
-        ENGINE_DETAIL_HOOK(EngineSelf, LateUpdate)                                                            \
-        ENGINE_DETAIL_HOOK(EngineSelf, FixedUpdate)                                                           \
-        return names;                                                                                         \
-    }                                                                                                         \
-                                                                                                              \
+#define ENGINE_TYPE(Self, ...)                                                                               \
+public:                                                                                                      \
+    static const ::Engine::TypeInfo& StaticType() {                                                          \
+        static const ::Engine::TypeInfo& info = ::Engine::RegisterType<Self, __VA_ARGS__>();                 \
+        return info;                                                                                         \
+    }                                                                                                        \
+    const ::Engine::TypeInfo& GetType() const override {                                                     \
+        return StaticType();                                                                                 \
+    }                                                                                                        \
+    template <class EngineSelf = Self> static std::vector<std::string> DeclaredHookNames() {                 \
+        std::vector<std::string> names;                                                                      \
+        ENGINE_DETAIL_HOOK(EngineSelf, Awake)                                                                \
+        ENGINE_DETAIL_HOOK(EngineSelf, Start)                                                                \
+        ENGINE_DETAIL_HOOK(EngineSelf, OnEnable)                                                             \
+        ENGINE_DETAIL_HOOK(EngineSelf, OnDisable)                                                            \
+        ENGINE_DETAIL_HOOK(EngineSelf, OnDestroy)                                                            \
+        ENGINE_DETAIL_HOOK(EngineSelf, Update)                                                               \
+        ENGINE_DETAIL_HOOK(EngineSelf, LateUpdate)                                                           \
+        ENGINE_DETAIL_HOOK(EngineSelf, FixedUpdate)                                                          \
+        return names;                                                                                        \
+    }                                                                                                        \
+                                                                                                             \
 private:
 
 // A plain serialisable record (no Object base): ENGINE_RECORD(UnitStats).
-#define ENGINE_RECORD(Self)                                                                                    \
-public:                                                                                                       \
-    static const ::Engine::TypeInfo& StaticType() {                                                           \
-        static const ::Engine::TypeInfo& info = ::Engine::RegisterType<Self, void>();                         \
-        return info;                                                                                          \
-    }                                                                                                         \
-                                                                                                              \
+#define ENGINE_RECORD(Self)                                                                                  \
+public:                                                                                                      \
+    static const ::Engine::TypeInfo& StaticType() {                                                          \
+        static const ::Engine::TypeInfo& info = ::Engine::RegisterType<Self, void>();                        \
+        return info;                                                                                         \
+    }                                                                                                        \
+                                                                                                             \
 private:
 
 #define ENGINE_DETAIL_CONCAT2(a, b) a##b
 #define ENGINE_DETAIL_CONCAT(a, b) ENGINE_DETAIL_CONCAT2(a, b)
 // Registers a type at load time, in one .cpp file of its library: ENGINE_REGISTER(MyClass).
-#define ENGINE_REGISTER(...)                                                                                   \
+#define ENGINE_REGISTER(...)                                                                                 \
     static const bool ENGINE_DETAIL_CONCAT(engineRegistered_, __COUNTER__) = (__VA_ARGS__::StaticType(), true)

@@ -39,19 +39,30 @@ bool KeyFlag(const std::array<bool, Detail::InputState::KeyCount>& flags, KeyCod
 }
 } // namespace
 
-int touchCount() { return static_cast<int>(State().touches.size()); }
+int touchCount() {
+    return static_cast<int>(State().touches.size());
+}
 
 Touch GetTouch(int index) {
     const auto& touches = State().touches;
-    if (index < 0 || index >= static_cast<int>(touches.size())) throw std::out_of_range("Index out of bounds.");
+    if (index < 0 || index >= static_cast<int>(touches.size()))
+        throw std::out_of_range("Index out of bounds.");
     return touches[static_cast<std::size_t>(index)];
 }
 
-const std::vector<Touch>& touches() { return State().touches; }
-bool multiTouchEnabled() { return State().multiTouch; }
-void multiTouchEnabled(bool value) { State().multiTouch = value; }
+const std::vector<Touch>& touches() {
+    return State().touches;
+}
+bool multiTouchEnabled() {
+    return State().multiTouch;
+}
+void multiTouchEnabled(bool value) {
+    State().multiTouch = value;
+}
 
-Vector3 mousePosition() { return {State().pointer, 0.0f}; }
+Vector3 mousePosition() {
+    return {State().pointer, 0.0f};
+}
 
 bool GetMouseButton(int button) {
     const Touch* t = button == 0 ? FingerZero() : nullptr;
@@ -66,11 +77,21 @@ bool GetMouseButtonUp(int button) {
     return t && (t->phase == TouchPhase::Ended || t->phase == TouchPhase::Canceled);
 }
 
-bool GetKey(KeyCode key) { return KeyFlag(State().held, key); }
-bool GetKeyDown(KeyCode key) { return KeyFlag(State().down, key); }
-bool GetKeyUp(KeyCode key) { return KeyFlag(State().up, key); }
-bool GetKeyDown(std::string_view name) { return GetKeyDown(KeyFromName(name)); }
-bool anyKeyDown() { return std::any_of(State().down.begin(), State().down.end(), [](bool b) { return b; }); }
+bool GetKey(KeyCode key) {
+    return KeyFlag(State().held, key);
+}
+bool GetKeyDown(KeyCode key) {
+    return KeyFlag(State().down, key);
+}
+bool GetKeyUp(KeyCode key) {
+    return KeyFlag(State().up, key);
+}
+bool GetKeyDown(std::string_view name) {
+    return GetKeyDown(KeyFromName(name));
+}
+bool anyKeyDown() {
+    return std::any_of(State().down.begin(), State().down.end(), [](bool b) { return b; });
+}
 
 } // namespace Input
 } // namespace Engine

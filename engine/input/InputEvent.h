@@ -10,11 +10,13 @@ namespace Engine {
 struct InputEvent {
     enum class Kind { PointerDown, PointerMove, PointerUp, PointerCancel, KeyDown, KeyUp };
     Kind kind = Kind::PointerDown;
-    int finger = 0;       // pointer events: 0 for the mouse and the first finger
-    Vector2 position{0};  // pointer events: pixels from the bottom-left corner
+    int finger = 0;      // pointer events: 0 for the mouse and the first finger
+    Vector2 position{0}; // pointer events: pixels from the bottom-left corner
     KeyCode key = KeyCode::None;
 
-    static InputEvent Pointer(Kind kind, int finger, Vector2 position) { return {kind, finger, position, KeyCode::None}; }
+    static InputEvent Pointer(Kind kind, int finger, Vector2 position) {
+        return {kind, finger, position, KeyCode::None};
+    }
     static InputEvent Key(Kind kind, KeyCode key) { return {kind, 0, Vector2(0), key}; }
 };
 

@@ -23,15 +23,21 @@ InputSystem::~InputSystem() {
     _current = nullptr;
 }
 
-void InputSystem::AddSource(std::unique_ptr<InputSource> source) { _sources.push_back(std::move(source)); }
+void InputSystem::AddSource(std::unique_ptr<InputSource> source) {
+    _sources.push_back(std::move(source));
+}
 
-void InputSystem::Push(const InputEvent& event) { _pushed.push_back(event); }
+void InputSystem::Push(const InputEvent& event) {
+    _pushed.push_back(event);
+}
 
 void InputSystem::Update() {
     Detail::InputState& state = Detail::State();
     auto& touches = state.touches;
     touches.erase(std::remove_if(touches.begin(), touches.end(),
-                                 [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; }),
+                                 [](const Touch& t) {
+                                     return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+                                 }),
                   touches.end());
     for (Touch& t : touches) {
         t.phase = TouchPhase::Stationary;
@@ -42,10 +48,12 @@ void InputSystem::Update() {
 
     _frame = std::move(_deferred);
     _deferred.clear();
-    for (auto& source : _sources) source->Poll(_frame);
+    for (auto& source : _sources)
+        source->Poll(_frame);
     _frame.insert(_frame.end(), _pushed.begin(), _pushed.end());
     _pushed.clear();
-    for (const InputEvent& e : _frame) Apply(e);
+    for (const InputEvent& e : _frame)
+        Apply(e);
     _frame.clear();
 }
 
@@ -55,8 +63,10 @@ void InputSystem::Apply(const InputEvent& e) {
     auto& touches = state.touches;
     auto& ignored = state.ignoredFingers;
     const bool isIgnored = std::find(ignored.begin(), ignored.end(), e.finger) != ignored.end();
-    auto touch = std::find_if(touches.begin(), touches.end(), [&](const Touch& t) { return t.fingerId == e.finger; });
-    const bool live = touch != touches.end() && touch->phase != TouchPhase::Ended && touch->phase != TouchPhase::Canceled;
+    auto touch =
+        std::find_if(touches.begin(), touches.end(), [&](const Touch& t) { return t.fingerId == e.finger; });
+    const bool live =
+        touch != touches.end() && touch->phase != TouchPhase::Ended && touch->phase != TouchPhase::Canceled;
 
     switch (e.kind) {
     case Kind::PointerDown:

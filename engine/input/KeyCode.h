@@ -6,6 +6,7 @@
 
 namespace Engine {
 
+// clang-format off
 #define ENGINE_KEY_CODES(X)                                                                                     \
     X(None) X(Backspace) X(Tab) X(Return) X(Escape) X(Space) X(Delete) X(Home) X(End) X(PageUp) X(PageDown)     \
     X(UpArrow) X(DownArrow) X(LeftArrow) X(RightArrow) X(LeftShift) X(RightShift) X(LeftControl)               \
@@ -13,6 +14,7 @@ namespace Engine {
     X(Alpha6) X(Alpha7) X(Alpha8) X(Alpha9) X(A) X(B) X(C) X(D) X(E) X(F) X(G) X(H) X(I) X(J) X(K) X(L) X(M)  \
     X(N) X(O) X(P) X(Q) X(R) X(S) X(T) X(U) X(V) X(W) X(X) X(Y) X(Z) X(F1) X(F2) X(F3) X(F4) X(F5) X(F6) X(F7) \
     X(F8) X(F9) X(F10) X(F11) X(F12)
+// clang-format on
 
 #define ENGINE_KEY_ENUM(name) name,
 enum class KeyCode { ENGINE_KEY_CODES(ENGINE_KEY_ENUM) Count };

@@ -8,9 +8,15 @@ int screenHeight = 960;
 float screenDpi = 96.0f;
 } // namespace
 
-int width() { return screenWidth; }
-int height() { return screenHeight; }
-float dpi() { return screenDpi; }
+int width() {
+    return screenWidth;
+}
+int height() {
+    return screenHeight;
+}
+float dpi() {
+    return screenDpi;
+}
 
 void SetResolution(int width, int height) {
     if (width <= 0 || height <= 0) return;

@@ -54,22 +54,28 @@ ScriptedInput::Action TouchAction(const json& e, const std::string& path, const 
     ScriptedInput::Action a;
     int finger = 0;
     if (auto it = e.find("finger"); it != e.end()) {
-        if (!it->is_number_integer() || it->get<int>() < 0) Fail(path + "/finger", "a finger number from 0", &*it);
+        if (!it->is_number_integer() || it->get<int>() < 0)
+            Fail(path + "/finger", "a finger number from 0", &*it);
         finger = it->get<int>();
     }
     if (touch == "drag") {
         a.kind = ScriptedInput::Action::Kind::Drag;
-        a.event = InputEvent::Pointer(Kind::PointerDown, finger, Position(Member(e, path, "from"), path + "/from"));
+        a.event =
+            InputEvent::Pointer(Kind::PointerDown, finger, Position(Member(e, path, "from"), path + "/from"));
         a.to = Position(Member(e, path, "to"), path + "/to");
         a.duration = Number(Member(e, path, "duration"), path + "/duration");
         if (a.duration <= 0) Fail(path + "/duration", "a duration above 0", &e["duration"]);
         return a;
     }
     Kind kind = Kind::PointerDown;
-    if (touch == "move") kind = Kind::PointerMove;
-    else if (touch == "up") kind = Kind::PointerUp;
-    else if (touch == "cancel") kind = Kind::PointerCancel;
-    else if (touch != "down" && touch != "tap") Fail(path + "/touch", "down, move, up, cancel, tap or drag", &e["touch"]);
+    if (touch == "move")
+        kind = Kind::PointerMove;
+    else if (touch == "up")
+        kind = Kind::PointerUp;
+    else if (touch == "cancel")
+        kind = Kind::PointerCancel;
+    else if (touch != "down" && touch != "tap")
+        Fail(path + "/touch", "down, move, up, cancel, tap or drag", &e["touch"]);
     a.kind = touch == "tap" ? ScriptedInput::Action::Kind::Tap : ScriptedInput::Action::Kind::Event;
     a.event = InputEvent::Pointer(kind, finger, Position(Member(e, path, "position"), path + "/position"));
     return a;
@@ -83,8 +89,10 @@ ScriptedInput::Action KeyAction(const json& e, const std::string& path) {
     std::string action = "press";
     if (auto it = e.find("action"); it != e.end()) action = Text(*it, path + "/action");
     ScriptedInput::Action a;
-    if (action == "press") a.kind = ScriptedInput::Action::Kind::Press;
-    else if (action != "down" && action != "up") Fail(path + "/action", "press, down or up", &e["action"]);
+    if (action == "press")
+        a.kind = ScriptedInput::Action::Kind::Press;
+    else if (action != "down" && action != "up")
+        Fail(path + "/action", "press, down or up", &e["action"]);
     a.event = InputEvent::Key(action == "up" ? Kind::KeyUp : Kind::KeyDown, key);
     return a;
 }
@@ -109,13 +117,17 @@ std::vector<ScriptedInput::Action> ReadActions(const json& root) {
         const double at = Number(Member(e, path, "at"), path + "/at");
         if (at < 0) Fail(path + "/at", "a time from 0", &e["at"]);
         ScriptedInput::Action a;
-        if (e.contains("touch")) a = TouchAction(e, path, Text(e["touch"], path + "/touch"));
-        else if (e.contains("key")) a = KeyAction(e, path);
-        else Fail(path, "a \"touch\" or a \"key\" event", &e);
+        if (e.contains("touch"))
+            a = TouchAction(e, path, Text(e["touch"], path + "/touch"));
+        else if (e.contains("key"))
+            a = KeyAction(e, path);
+        else
+            Fail(path, "a \"touch\" or a \"key\" event", &e);
         a.at = at;
         actions.push_back(a);
     }
-    std::stable_sort(actions.begin(), actions.end(), [](const auto& a, const auto& b) { return a.at < b.at; });
+    std::stable_sort(actions.begin(), actions.end(),
+                     [](const auto& a, const auto& b) { return a.at < b.at; });
     return actions;
 }
 
@@ -135,7 +147,8 @@ std::string Where(const std::string& text, std::size_t byte) {
 
 } // namespace
 
-ScriptedInput::ScriptedInput(Timing timing, std::vector<Action> actions) : _timing(timing), _actions(std::move(actions)) {}
+ScriptedInput::ScriptedInput(Timing timing, std::vector<Action> actions)
+    : _timing(timing), _actions(std::move(actions)) {}
 ScriptedInput::~ScriptedInput() = default;
 
 ScriptedInput::Loaded ScriptedInput::Load(const std::string& path) {
@@ -177,10 +190,14 @@ int LastStage(ScriptedInput::Action::Kind kind) {
     using K = ScriptedInput::Action::Kind;
     return kind == K::Event ? 1 : kind == K::Drag ? 3 : 2;
 }
-bool Done(const ScriptedInput::Action& a) { return a.stage >= LastStage(a.kind); }
+bool Done(const ScriptedInput::Action& a) {
+    return a.stage >= LastStage(a.kind);
+}
 } // namespace
 
-bool ScriptedInput::Finished() const { return _firstOpen >= _actions.size(); }
+bool ScriptedInput::Finished() const {
+    return _firstOpen >= _actions.size();
+}
 
 void ScriptedInput::Poll(std::vector<InputEvent>& out) {
     using Kind = InputEvent::Kind;
@@ -208,7 +225,8 @@ void ScriptedInput::Poll(std::vector<InputEvent>& out) {
             ++a.stage;
         }
     }
-    while (_firstOpen < _actions.size() && Done(_actions[_firstOpen])) ++_firstOpen;
+    while (_firstOpen < _actions.size() && Done(_actions[_firstOpen]))
+        ++_firstOpen;
 }
 
 } // namespace Engine

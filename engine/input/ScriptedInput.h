@@ -51,10 +51,10 @@ struct ScriptedInput::Action {
     enum class Kind { Event, Tap, Drag, Press };
     Kind kind = Kind::Event;
     double at = 0;
-    InputEvent event;  // Event; the first event of Tap and Press
-    Vector2 to{0};     // Drag: end position (the start is in `event`)
+    InputEvent event; // Event; the first event of Tap and Press
+    Vector2 to{0};    // Drag: end position (the start is in `event`)
     double duration = 0;
-    int stage = 0;     // how far the action has been delivered
+    int stage = 0; // how far the action has been delivered
 };
 
 struct ScriptedInput::Loaded {

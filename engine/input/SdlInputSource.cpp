@@ -16,31 +16,54 @@ KeyCode FromScancode(SDL_Scancode code) {
     if (code >= SDL_SCANCODE_F1 && code <= SDL_SCANCODE_F12)
         return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (code - SDL_SCANCODE_F1));
     switch (code) {
-    case SDL_SCANCODE_0: return KeyCode::Alpha0;
-    case SDL_SCANCODE_BACKSPACE: return KeyCode::Backspace;
-    case SDL_SCANCODE_TAB: return KeyCode::Tab;
+    case SDL_SCANCODE_0:
+        return KeyCode::Alpha0;
+    case SDL_SCANCODE_BACKSPACE:
+        return KeyCode::Backspace;
+    case SDL_SCANCODE_TAB:
+        return KeyCode::Tab;
     case SDL_SCANCODE_RETURN:
-    case SDL_SCANCODE_KP_ENTER: return KeyCode::Return;
+    case SDL_SCANCODE_KP_ENTER:
+        return KeyCode::Return;
     case SDL_SCANCODE_ESCAPE:
-    case SDL_SCANCODE_AC_BACK: return KeyCode::Escape;
-    case SDL_SCANCODE_SPACE: return KeyCode::Space;
-    case SDL_SCANCODE_DELETE: return KeyCode::Delete;
-    case SDL_SCANCODE_HOME: return KeyCode::Home;
-    case SDL_SCANCODE_END: return KeyCode::End;
-    case SDL_SCANCODE_PAGEUP: return KeyCode::PageUp;
-    case SDL_SCANCODE_PAGEDOWN: return KeyCode::PageDown;
-    case SDL_SCANCODE_UP: return KeyCode::UpArrow;
-    case SDL_SCANCODE_DOWN: return KeyCode::DownArrow;
-    case SDL_SCANCODE_LEFT: return KeyCode::LeftArrow;
-    case SDL_SCANCODE_RIGHT: return KeyCode::RightArrow;
-    case SDL_SCANCODE_LSHIFT: return KeyCode::LeftShift;
-    case SDL_SCANCODE_RSHIFT: return KeyCode::RightShift;
-    case SDL_SCANCODE_LCTRL: return KeyCode::LeftControl;
-    case SDL_SCANCODE_RCTRL: return KeyCode::RightControl;
-    case SDL_SCANCODE_LALT: return KeyCode::LeftAlt;
-    case SDL_SCANCODE_RALT: return KeyCode::RightAlt;
-    case SDL_SCANCODE_MENU: return KeyCode::Menu;
-    default: return KeyCode::None;
+    case SDL_SCANCODE_AC_BACK:
+        return KeyCode::Escape;
+    case SDL_SCANCODE_SPACE:
+        return KeyCode::Space;
+    case SDL_SCANCODE_DELETE:
+        return KeyCode::Delete;
+    case SDL_SCANCODE_HOME:
+        return KeyCode::Home;
+    case SDL_SCANCODE_END:
+        return KeyCode::End;
+    case SDL_SCANCODE_PAGEUP:
+        return KeyCode::PageUp;
+    case SDL_SCANCODE_PAGEDOWN:
+        return KeyCode::PageDown;
+    case SDL_SCANCODE_UP:
+        return KeyCode::UpArrow;
+    case SDL_SCANCODE_DOWN:
+        return KeyCode::DownArrow;
+    case SDL_SCANCODE_LEFT:
+        return KeyCode::LeftArrow;
+    case SDL_SCANCODE_RIGHT:
+        return KeyCode::RightArrow;
+    case SDL_SCANCODE_LSHIFT:
+        return KeyCode::LeftShift;
+    case SDL_SCANCODE_RSHIFT:
+        return KeyCode::RightShift;
+    case SDL_SCANCODE_LCTRL:
+        return KeyCode::LeftControl;
+    case SDL_SCANCODE_RCTRL:
+        return KeyCode::RightControl;
+    case SDL_SCANCODE_LALT:
+        return KeyCode::LeftAlt;
+    case SDL_SCANCODE_RALT:
+        return KeyCode::RightAlt;
+    case SDL_SCANCODE_MENU:
+        return KeyCode::Menu;
+    default:
+        return KeyCode::None;
     }
 }
 
@@ -62,7 +85,8 @@ int SdlInputSource::FingerFor(std::int64_t sdlFinger) {
         return false;
     };
     int id = 0;
-    while (taken(id)) ++id;
+    while (taken(id))
+        ++id;
     _fingers[sdlFinger] = id;
     return id;
 }
@@ -76,23 +100,27 @@ void SdlInputSource::Poll(std::vector<InputEvent>& out) {
             if (Runtime* rt = Runtime::TryCurrent()) rt->Quit();
             break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Screen::SetResolution(e.window.data1, e.window.data2);
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                Screen::SetResolution(e.window.data1, e.window.data2);
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID) break;
-            out.push_back(InputEvent::Pointer(e.type == SDL_MOUSEBUTTONDOWN ? Kind::PointerDown : Kind::PointerUp, 0,
-                                              FromWindow(e.button.x, e.button.y)));
+            out.push_back(
+                InputEvent::Pointer(e.type == SDL_MOUSEBUTTONDOWN ? Kind::PointerDown : Kind::PointerUp, 0,
+                                    FromWindow(e.button.x, e.button.y)));
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
             out.push_back(InputEvent::Pointer(Kind::PointerMove, 0, FromWindow(e.motion.x, e.motion.y)));
             break;
         case SDL_FINGERDOWN:
-            out.push_back(InputEvent::Pointer(Kind::PointerDown, FingerFor(e.tfinger.fingerId), FromTouch(e.tfinger.x, e.tfinger.y)));
+            out.push_back(InputEvent::Pointer(Kind::PointerDown, FingerFor(e.tfinger.fingerId),
+                                              FromTouch(e.tfinger.x, e.tfinger.y)));
             break;
         case SDL_FINGERMOTION:
-            out.push_back(InputEvent::Pointer(Kind::PointerMove, FingerFor(e.tfinger.fingerId), FromTouch(e.tfinger.x, e.tfinger.y)));
+            out.push_back(InputEvent::Pointer(Kind::PointerMove, FingerFor(e.tfinger.fingerId),
+                                              FromTouch(e.tfinger.x, e.tfinger.y)));
             break;
         case SDL_FINGERUP: {
             const int finger = FingerFor(e.tfinger.fingerId);
@@ -106,7 +134,8 @@ void SdlInputSource::Poll(std::vector<InputEvent>& out) {
             if (KeyCode key = FromScancode(e.key.keysym.scancode); key != KeyCode::None)
                 out.push_back(InputEvent::Key(e.type == SDL_KEYDOWN ? Kind::KeyDown : Kind::KeyUp, key));
             break;
-        default: break;
+        default:
+            break;
         }
     }
 }

@@ -26,9 +26,13 @@ std::vector<ParticleSystem*>& Enabled() {
 }
 } // namespace
 
-ParticleSystem::~ParticleSystem() { std::erase(Enabled(), this); }
+ParticleSystem::~ParticleSystem() {
+    std::erase(Enabled(), this);
+}
 
-const std::vector<ParticleSystem*>& ParticleSystem::AllSystems() { return Enabled(); }
+const std::vector<ParticleSystem*>& ParticleSystem::AllSystems() {
+    return Enabled();
+}
 
 template <class Fn> void ParticleSystem::WithDescendants(Fn&& fn) {
     for (ParticleSystem* system : gameObject().GetComponentsInChildren<ParticleSystem>(true))

@@ -15,16 +15,22 @@ std::vector<TrailRenderer*>& Enabled() {
 }
 } // namespace
 
-TrailRenderer::~TrailRenderer() { std::erase(Enabled(), this); }
+TrailRenderer::~TrailRenderer() {
+    std::erase(Enabled(), this);
+}
 
-const std::vector<TrailRenderer*>& TrailRenderer::AllTrails() { return Enabled(); }
+const std::vector<TrailRenderer*>& TrailRenderer::AllTrails() {
+    return Enabled();
+}
 
 void TrailRenderer::OnEnable() {
     Enabled().push_back(this);
     _points.clear();
 }
 
-void TrailRenderer::OnDisable() { std::erase(Enabled(), this); }
+void TrailRenderer::OnDisable() {
+    std::erase(Enabled(), this);
+}
 
 void TrailRenderer::LateUpdate() {
     _clock += Time::deltaTime();

@@ -19,18 +19,28 @@ namespace Engine {
 
 using Detail::PhysicsWorld;
 
-Collider::~Collider() { PhysicsWorld::Instance().Remove(*this); }
+Collider::~Collider() {
+    PhysicsWorld::Instance().Remove(*this);
+}
 
-void Collider::OnEnable() { PhysicsWorld::Instance().Add(*this); }
-void Collider::OnDisable() { PhysicsWorld::Instance().Remove(*this); }
-void Collider::ShapeChanged() { PhysicsWorld::Instance().MarkDirty(); }
+void Collider::OnEnable() {
+    PhysicsWorld::Instance().Add(*this);
+}
+void Collider::OnDisable() {
+    PhysicsWorld::Instance().Remove(*this);
+}
+void Collider::ShapeChanged() {
+    PhysicsWorld::Instance().MarkDirty();
+}
 
 void Collider::isTrigger(bool value) {
     _isTrigger = value;
     ShapeChanged();
 }
 
-Rigidbody* Collider::attachedRigidbody() const { return gameObject().GetComponentInParent<Rigidbody>(); }
+Rigidbody* Collider::attachedRigidbody() const {
+    return gameObject().GetComponentInParent<Rigidbody>();
+}
 
 Vector3 Collider::ClosestPoint(const Vector3& position) const {
     Detail::WorldShape shape;
@@ -60,8 +70,12 @@ bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const
 // ---------------------------------------------------------------- shapes
 
 namespace {
-glm::mat3 WorldAxes(const Transform& t) { return glm::mat3_cast(glm::normalize(t.rotation())); }
-Vector3 AbsScale(const Transform& t) { return glm::abs(t.lossyScale()); }
+glm::mat3 WorldAxes(const Transform& t) {
+    return glm::mat3_cast(glm::normalize(t.rotation()));
+}
+Vector3 AbsScale(const Transform& t) {
+    return glm::abs(t.lossyScale());
+}
 
 // A capsule along the local axis `along` (0 = x, 1 = y, 2 = z), scaled and turned with its object.
 Detail::WorldShape Capsule(const Transform& t, const Vector3& center, float radius, float height, int along) {

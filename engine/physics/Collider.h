@@ -52,7 +52,7 @@ protected:
 private:
     friend class Detail::PhysicsWorld;
     bool _isTrigger = false;
-    int _slot = -1; // index in the world while enabled
+    int _slot = -1;           // index in the world while enabled
     std::uint64_t _order = 0; // enable order, for deterministic results
     ContactEvent _onTriggerEnter;
     ContactEvent _onTriggerExit;

@@ -30,8 +30,9 @@ void ContactEvent::Raise(Collider& other) {
         Runtime::Guard("trigger contact", [&] { handler(other); });
     }
     if (--_depth == 0)
-        _entries.erase(std::remove_if(_entries.begin(), _entries.end(), [](const Entry& e) { return e.removed; }),
-                       _entries.end());
+        _entries.erase(
+            std::remove_if(_entries.begin(), _entries.end(), [](const Entry& e) { return e.removed; }),
+            _entries.end());
 }
 
 } // namespace Engine

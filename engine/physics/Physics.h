@@ -41,7 +41,8 @@ constexpr float Infinity = std::numeric_limits<float>::infinity();
 
 // ---- Queries (rays starting inside a shape do not hit that shape)
 // The nearest hit within `maxDistance` on the layers of `layerMask`; false when nothing is struck.
-bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = Infinity, int layerMask = DefaultRaycastLayers,
+bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = Infinity,
+             int layerMask = DefaultRaycastLayers,
              QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 bool Raycast(const Ray& ray, float maxDistance = Infinity, int layerMask = DefaultRaycastLayers,
              QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);

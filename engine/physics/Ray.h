@@ -10,7 +10,8 @@ struct Ray {
 
     Ray() = default;
     // The direction is normalised; a zero direction stays zero and hits nothing.
-    Ray(const Vector3& from, const Vector3& towards) : origin(from), direction(Vectors::Normalized(towards)) {}
+    Ray(const Vector3& from, const Vector3& towards)
+        : origin(from), direction(Vectors::Normalized(towards)) {}
     Vector3 GetPoint(float distance) const { return origin + direction * distance; }
 };
 

@@ -28,13 +28,20 @@ void SpawnPool::Describe(TypeBuilder<SpawnPool>& type) {
     type.Field("poolName", &SpawnPool::_poolName).Field("preload", &SpawnPool::_preload);
 }
 
-const std::string& SpawnPool::PoolName() const { return _registeredName.empty() ? _poolName : _registeredName; }
+const std::string& SpawnPool::PoolName() const {
+    return _registeredName.empty() ? _poolName : _registeredName;
+}
 
-Transform* SpawnPool::Spawn(const GameObject& prefab) { return Take(prefab, nullptr, {}); }
+Transform* SpawnPool::Spawn(const GameObject& prefab) {
+    return Take(prefab, nullptr, {});
+}
 
-Transform* SpawnPool::Spawn(const GameObject& prefab, Transform* parent) { return Take(prefab, parent, {}); }
+Transform* SpawnPool::Spawn(const GameObject& prefab, Transform* parent) {
+    return Take(prefab, parent, {});
+}
 
-Transform* SpawnPool::Spawn(const GameObject& prefab, const Vector3& position, const Quaternion& rotation, Transform* parent) {
+Transform* SpawnPool::Spawn(const GameObject& prefab, const Vector3& position, const Quaternion& rotation,
+                            Transform* parent) {
     return Take(prefab, parent, {Placement::World{position, rotation}});
 }
 
@@ -43,7 +50,8 @@ Transform* SpawnPool::Spawn(std::string_view prefabName) {
     return prefab ? Spawn(*prefab) : nullptr;
 }
 
-Transform* SpawnPool::Spawn(std::string_view prefabName, const Vector3& position, const Quaternion& rotation, Transform* parent) {
+Transform* SpawnPool::Spawn(std::string_view prefabName, const Vector3& position, const Quaternion& rotation,
+                            Transform* parent) {
     const GameObject* prefab = FindPrefab(prefabName);
     return prefab ? Spawn(*prefab, position, rotation, parent) : nullptr;
 }
@@ -69,12 +77,14 @@ void SpawnPool::Despawn(Transform& instance, float seconds) {
     const Copy* copy = Find(instance);
     if (!copy || !copy->spawned) return void(Despawn(instance)); // refused with its error
     const int id = instance.gameObject().GetInstanceID();
-    Runtime::Current().After(TimeBase::Game, seconds, [pool = Ref<SpawnPool>(this), id, generation = copy->generation] {
-        SpawnPool* self = pool.TryGet();
-        if (!self) return;
-        auto it = self->_copies.find(id);
-        if (it != self->_copies.end() && it->second.generation == generation) self->Despawn(it->second.object->transform());
-    });
+    Runtime::Current().After(TimeBase::Game, seconds,
+                             [pool = Ref<SpawnPool>(this), id, generation = copy->generation] {
+                                 SpawnPool* self = pool.TryGet();
+                                 if (!self) return;
+                                 auto it = self->_copies.find(id);
+                                 if (it != self->_copies.end() && it->second.generation == generation)
+                                     self->Despawn(it->second.object->transform());
+                             });
 }
 
 bool SpawnPool::IsSpawned(const Transform& instance) const {
@@ -84,32 +94,36 @@ bool SpawnPool::IsSpawned(const Transform& instance) const {
 
 const GameObject* SpawnPool::FindPrefab(std::string_view name) const {
     for (const Prefab& prefab : _prefabs)
-        if (const GameObject* source = prefab.source.TryGet(); source && source->Name() == name) return source;
+        if (const GameObject* source = prefab.source.TryGet(); source && source->Name() == name)
+            return source;
     return nullptr;
 }
 
 int SpawnPool::CountSpawned(const GameObject& prefab) const {
     int count = 0;
-    for (const auto& [id, copy] : _copies) count += copy.spawned && _prefabs[copy.prefab].source == &prefab;
+    for (const auto& [id, copy] : _copies)
+        count += copy.spawned && _prefabs[copy.prefab].source == &prefab;
     return count;
 }
 
 int SpawnPool::CountParked(const GameObject& prefab) const {
     int count = 0;
-    for (const auto& [id, copy] : _copies) count += !copy.spawned && _prefabs[copy.prefab].source == &prefab;
+    for (const auto& [id, copy] : _copies)
+        count += !copy.spawned && _prefabs[copy.prefab].source == &prefab;
     return count;
 }
 
 void SpawnPool::Awake() {
     _registeredName = _poolName.empty() ? gameObject().Name() : _poolName;
     if (!SpawnPools::Detail::Add(_registeredName, *this))
-        Debug::LogError("SpawnPool: another pool is named \"" + _registeredName + "\"; the one on " + gameObject().Name() +
-                        " is not found by that name");
+        Debug::LogError("SpawnPool: another pool is named \"" + _registeredName + "\"; the one on " +
+                        gameObject().Name() + " is not found by that name");
     for (std::size_t i = 0; i < _preload.size(); ++i) {
         const Ref<GameObject> source = _preload[i].prefab;
         const int amount = _preload[i].amount;
         if (!source) {
-            Debug::LogError("SpawnPool \"" + _registeredName + "\": preload entry " + std::to_string(i) + " names no template");
+            Debug::LogError("SpawnPool \"" + _registeredName + "\": preload entry " + std::to_string(i) +
+                            " names no template");
             continue;
         }
         const std::size_t index = PrefabIndex(*source);
@@ -122,7 +136,9 @@ void SpawnPool::Awake() {
     }
 }
 
-void SpawnPool::OnDestroy() { SpawnPools::Detail::Remove(_registeredName, *this); }
+void SpawnPool::OnDestroy() {
+    SpawnPools::Detail::Remove(_registeredName, *this);
+}
 
 std::size_t SpawnPool::PrefabIndex(const GameObject& prefab) {
     for (std::size_t i = 0; i < _prefabs.size(); ++i)
@@ -133,8 +149,9 @@ std::size_t SpawnPool::PrefabIndex(const GameObject& prefab) {
 
 GameObject* SpawnPool::Make(std::size_t prefab, Transform* parent, const Placement& placement) {
     const GameObject& source = *_prefabs[prefab].source;
-    GameObject* made = placement.world ? Instantiate(source, placement.world->position, placement.world->rotation, parent)
-                                       : Instantiate(source, parent);
+    GameObject* made = placement.world
+                           ? Instantiate(source, placement.world->position, placement.world->rotation, parent)
+                           : Instantiate(source, parent);
     const int id = made->GetInstanceID();
     _copies.emplace(id, Copy{Ref<GameObject>(made), prefab});
     made->OnDestroyed().Add([pool = Ref<SpawnPool>(this), id] {

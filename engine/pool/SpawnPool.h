@@ -46,7 +46,8 @@ public:
     // At the template's own local placement, under `parent` (null: the pool's transform).
     Transform* Spawn(const GameObject& prefab, Transform* parent);
     // At a world position and rotation, under `parent` (null: the pool's transform).
-    Transform* Spawn(const GameObject& prefab, const Vector3& position, const Quaternion& rotation, Transform* parent = nullptr);
+    Transform* Spawn(const GameObject& prefab, const Vector3& position, const Quaternion& rotation,
+                     Transform* parent = nullptr);
     // A template the pool knows (preloaded or spawned before) by its name; null on a miss.
     Transform* Spawn(std::string_view prefabName);
     Transform* Spawn(std::string_view prefabName, const Vector3& position, const Quaternion& rotation,

@@ -11,7 +11,9 @@ namespace Engine::SpawnPools {
 namespace {
 struct NameHash {
     using is_transparent = void;
-    std::size_t operator()(std::string_view name) const noexcept { return std::hash<std::string_view>()(name); }
+    std::size_t operator()(std::string_view name) const noexcept {
+        return std::hash<std::string_view>()(name);
+    }
 };
 std::unordered_map<std::string, Ref<SpawnPool>, NameHash, std::equal_to<>>& Table() {
     static std::unordered_map<std::string, Ref<SpawnPool>, NameHash, std::equal_to<>> table;

@@ -19,9 +19,15 @@ EnabledList<Camera>& Cameras() {
 }
 } // namespace Detail
 
-Camera::~Camera() { Detail::Cameras().Remove(this); }
-void Camera::OnEnable() { Detail::Cameras().Add(this); }
-void Camera::OnDisable() { Detail::Cameras().Remove(this); }
+Camera::~Camera() {
+    Detail::Cameras().Remove(this);
+}
+void Camera::OnEnable() {
+    Detail::Cameras().Add(this);
+}
+void Camera::OnDisable() {
+    Detail::Cameras().Remove(this);
+}
 
 Camera* Camera::main() {
     for (Camera* c : Detail::Cameras().Items())
@@ -29,10 +35,16 @@ Camera* Camera::main() {
     return nullptr;
 }
 
-const std::vector<Camera*>& Camera::allCameras() { return Detail::Cameras().Items(); }
+const std::vector<Camera*>& Camera::allCameras() {
+    return Detail::Cameras().Items();
+}
 
-RenderTexture* Camera::targetTexture() const { return _target.TryGet(); }
-void Camera::targetTexture(RenderTexture* texture) { _target = Ref<RenderTexture>(texture); }
+RenderTexture* Camera::targetTexture() const {
+    return _target.TryGet();
+}
+void Camera::targetTexture(RenderTexture* texture) {
+    _target = Ref<RenderTexture>(texture);
+}
 
 int Camera::pixelWidth() const {
     RenderTexture* t = targetTexture();
@@ -44,14 +56,18 @@ int Camera::pixelHeight() const {
     return t ? t->height() : Screen::height();
 }
 
-float Camera::aspect() const { return static_cast<float>(pixelWidth()) / static_cast<float>(std::max(1, pixelHeight())); }
+float Camera::aspect() const {
+    return static_cast<float>(pixelWidth()) / static_cast<float>(std::max(1, pixelHeight()));
+}
 
 Matrix4x4 Camera::CameraToWorld() const {
     const Transform& t = transform();
     return glm::translate(Matrix4x4(1), t.position()) * glm::mat4_cast(glm::normalize(t.rotation()));
 }
 
-Matrix4x4 Camera::worldToCameraMatrix() const { return glm::inverse(CameraToWorld()); }
+Matrix4x4 Camera::worldToCameraMatrix() const {
+    return glm::inverse(CameraToWorld());
+}
 
 Matrix4x4 Camera::projectionMatrix() const {
     // Camera space looks along +z with x right and y up: the left-handed projections keep that.
@@ -83,7 +99,8 @@ Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
 }
 
 Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
-    return ViewportToWorldPoint({screen.x / static_cast<float>(pixelWidth()), screen.y / static_cast<float>(pixelHeight()), screen.z});
+    return ViewportToWorldPoint({screen.x / static_cast<float>(pixelWidth()),
+                                 screen.y / static_cast<float>(pixelHeight()), screen.z});
 }
 
 Ray Camera::ScreenPointToRay(const Vector3& screen) const {

@@ -33,12 +33,16 @@ void Blit(Texture* source, RenderTexture* destination) {
     if (RenderSystem* rs = RenderSystem::Current(); rs && source) rs->device()->Blit(source, destination);
 }
 
-void SetGlobalTexture(const std::string& name, Texture* texture) { Textures()[name] = Ref<Texture>(texture); }
+void SetGlobalTexture(const std::string& name, Texture* texture) {
+    Textures()[name] = Ref<Texture>(texture);
+}
 Texture* GetGlobalTexture(const std::string& name) {
     auto it = Textures().find(name);
     return it == Textures().end() ? nullptr : it->second.TryGet();
 }
-void SetGlobalVector(const std::string& name, const Vector4& value) { Vectors()[name] = value; }
+void SetGlobalVector(const std::string& name, const Vector4& value) {
+    Vectors()[name] = value;
+}
 Vector4 GetGlobalVector(const std::string& name) {
     auto it = Vectors().find(name);
     return it == Vectors().end() ? Vector4(0) : it->second;
@@ -46,7 +50,9 @@ Vector4 GetGlobalVector(const std::string& name) {
 } // namespace Graphics
 
 namespace ScreenCapture {
-void CaptureScreenshot(const std::string& path) { Detail::PendingCaptures().push_back(path); }
+void CaptureScreenshot(const std::string& path) {
+    Detail::PendingCaptures().push_back(path);
+}
 } // namespace ScreenCapture
 
 namespace {
@@ -65,8 +71,12 @@ void ShaderVariantCollection::WarmUp() {
     if (RenderSystem* rs = RenderSystem::Current()) rs->device()->WarmUp();
 }
 
-int ShaderVariantCollection::shaderCount() const { return ShaderCount; }
-int ShaderVariantCollection::variantCount() const { return VariantCount; }
+int ShaderVariantCollection::shaderCount() const {
+    return ShaderCount;
+}
+int ShaderVariantCollection::variantCount() const {
+    return VariantCount;
+}
 
 ENGINE_REGISTER(ShaderVariantCollection);
 

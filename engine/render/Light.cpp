@@ -11,9 +11,15 @@ EnabledList<Light>& Lights() {
 }
 } // namespace Detail
 
-Light::~Light() { Detail::Lights().Remove(this); }
-void Light::OnEnable() { Detail::Lights().Add(this); }
-void Light::OnDisable() { Detail::Lights().Remove(this); }
+Light::~Light() {
+    Detail::Lights().Remove(this);
+}
+void Light::OnEnable() {
+    Detail::Lights().Add(this);
+}
+void Light::OnDisable() {
+    Detail::Lights().Remove(this);
+}
 
 Light* Light::main() {
     const auto& lights = Detail::Lights().Items();

@@ -21,7 +21,9 @@ std::unique_ptr<Material> Material::Clone() const {
     return copy;
 }
 
-void Material::mainTexture(Texture* texture) { _mainTexture = Ref<Texture>(texture); }
+void Material::mainTexture(Texture* texture) {
+    _mainTexture = Ref<Texture>(texture);
+}
 
 float Material::GetFloat(const std::string& name) const {
     auto it = _floats.find(name);

@@ -56,11 +56,14 @@ struct Builder {
             Vertex({std::cos(a) * radius, y, std::sin(a) * radius}, {0, facing, 0},
                    {0.5f + std::cos(a) * 0.5f, 0.5f + std::sin(a) * 0.5f});
         }
-        for (int s = 0; s < segments; ++s) Triangle(centre, first + s, first + s + 1);
+        for (int s = 0; s < segments; ++s)
+            Triangle(centre, first + s, first + s + 1);
     }
 };
 
-Vector3 Around(float angle, float radius, float y) { return {std::cos(angle) * radius, y, std::sin(angle) * radius}; }
+Vector3 Around(float angle, float radius, float y) {
+    return {std::cos(angle) * radius, y, std::sin(angle) * radius};
+}
 
 Builder BuildPrimitive(PrimitiveType type) {
     Builder b;
@@ -117,8 +120,8 @@ Builder BuildPrimitive(PrimitiveType type) {
     }
     case PrimitiveType::Plane: {
         const Vector3 up(0, 1, 0);
-        b.Quad(b.Vertex({-5, 0, -5}, up, {0, 0}), b.Vertex({5, 0, -5}, up, {1, 0}), b.Vertex({5, 0, 5}, up, {1, 1}),
-               b.Vertex({-5, 0, 5}, up, {0, 1}));
+        b.Quad(b.Vertex({-5, 0, -5}, up, {0, 0}), b.Vertex({5, 0, -5}, up, {1, 0}),
+               b.Vertex({5, 0, 5}, up, {1, 1}), b.Vertex({-5, 0, 5}, up, {0, 1}));
         break;
     }
     case PrimitiveType::Quad: {
@@ -134,7 +137,8 @@ Builder BuildPrimitive(PrimitiveType type) {
 // Front faces wind counter-clockwise on screen: with y up and z away from the viewer, that is
 // a triangle whose edge cross product points against its normal. Builders and mirrored parts
 // may produce either winding; this puts every triangle right.
-void OrientTriangles(const std::vector<Vector3>& v, const std::vector<Vector3>& n, std::vector<std::uint32_t>& tri) {
+void OrientTriangles(const std::vector<Vector3>& v, const std::vector<Vector3>& n,
+                     std::vector<std::uint32_t>& tri) {
     for (std::size_t i = 0; i + 2 < tri.size(); i += 3) {
         const Vector3 cross = glm::cross(v[tri[i + 1]] - v[tri[i]], v[tri[i + 2]] - v[tri[i]]);
         const Vector3 normal = n[tri[i]] + n[tri[i + 1]] + n[tri[i + 2]];
@@ -146,11 +150,13 @@ void OrientTriangles(const std::vector<Vector3>& v, const std::vector<Vector3>& 
 
 bool PrimitiveFromName(std::string_view name, PrimitiveType& out) {
     static const std::pair<const char*, PrimitiveType> names[] = {
-        {"sphere", PrimitiveType::Sphere},     {"capsule", PrimitiveType::Capsule}, {"cylinder", PrimitiveType::Cylinder},
-        {"cube", PrimitiveType::Cube},         {"box", PrimitiveType::Cube},        {"plane", PrimitiveType::Plane},
+        {"sphere", PrimitiveType::Sphere},     {"capsule", PrimitiveType::Capsule},
+        {"cylinder", PrimitiveType::Cylinder}, {"cube", PrimitiveType::Cube},
+        {"box", PrimitiveType::Cube},          {"plane", PrimitiveType::Plane},
         {"quad", PrimitiveType::Quad},         {"cone", PrimitiveType::Cone}};
     std::string lower(name);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     for (const auto& [n, type] : names)
         if (lower == n) {
             out = type;
@@ -173,7 +179,8 @@ void Mesh::SetUVs(std::vector<Vector2> uv) {
 }
 void Mesh::SetTriangles(std::vector<std::uint32_t> indexes, int submesh) {
     if (submesh < 0) throw std::out_of_range("sub-mesh index must be 0 or more");
-    if (static_cast<int>(_submeshes.size()) <= submesh) _submeshes.resize(static_cast<std::size_t>(submesh) + 1);
+    if (static_cast<int>(_submeshes.size()) <= submesh)
+        _submeshes.resize(static_cast<std::size_t>(submesh) + 1);
     _submeshes[static_cast<std::size_t>(submesh)] = std::move(indexes);
     Changed();
 }
@@ -223,7 +230,8 @@ std::unique_ptr<Mesh> Mesh::Compose(const std::vector<MeshPart>& parts) {
             throw std::invalid_argument("unknown primitive \"" + part.primitive + "\"");
         if (part.submesh < 0) throw std::invalid_argument("a part's sub-mesh must be 0 or more");
         const Mesh& p = Primitive(type);
-        const Matrix4x4 m = glm::translate(Matrix4x4(1), part.position) * glm::mat4_cast(Quaternions::Euler(part.rotation)) *
+        const Matrix4x4 m = glm::translate(Matrix4x4(1), part.position) *
+                            glm::mat4_cast(Quaternions::Euler(part.rotation)) *
                             glm::scale(Matrix4x4(1), part.scale);
         const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(m)));
         const auto base = static_cast<std::uint32_t>(v.size());
@@ -232,17 +240,21 @@ std::unique_ptr<Mesh> Mesh::Compose(const std::vector<MeshPart>& parts) {
             n.push_back(Vectors::Normalized(normalMatrix * p.normals()[i]));
             uv.push_back(p.uv()[i]);
         }
-        if (static_cast<int>(submeshes.size()) <= part.submesh) submeshes.resize(static_cast<std::size_t>(part.submesh) + 1);
+        if (static_cast<int>(submeshes.size()) <= part.submesh)
+            submeshes.resize(static_cast<std::size_t>(part.submesh) + 1);
         auto& target = submeshes[static_cast<std::size_t>(part.submesh)];
-        for (std::uint32_t index : p.GetTriangles(0)) target.push_back(base + index);
+        for (std::uint32_t index : p.GetTriangles(0))
+            target.push_back(base + index);
     }
-    for (auto& tri : submeshes) OrientTriangles(v, n, tri);
+    for (auto& tri : submeshes)
+        OrientTriangles(v, n, tri);
     auto mesh = std::make_unique<Mesh>();
     mesh->Name("Composed");
     mesh->SetVertices(std::move(v));
     mesh->SetNormals(std::move(n));
     mesh->SetUVs(std::move(uv));
-    for (std::size_t i = 0; i < submeshes.size(); ++i) mesh->SetTriangles(std::move(submeshes[i]), static_cast<int>(i));
+    for (std::size_t i = 0; i < submeshes.size(); ++i)
+        mesh->SetTriangles(std::move(submeshes[i]), static_cast<int>(i));
     return mesh;
 }
 

@@ -45,32 +45,50 @@ Mesh* MeshFilter::sharedMesh() {
     return _resolved;
 }
 
-void MeshFilter::sharedMesh(Mesh* mesh) { _mesh = Ref<Mesh>(mesh); }
-void MeshFilter::primitive(const std::string& name) { _primitive = name; }
-void MeshFilter::parts(std::vector<MeshPart> parts) { _parts = std::move(parts); }
+void MeshFilter::sharedMesh(Mesh* mesh) {
+    _mesh = Ref<Mesh>(mesh);
+}
+void MeshFilter::primitive(const std::string& name) {
+    _primitive = name;
+}
+void MeshFilter::parts(std::vector<MeshPart> parts) {
+    _parts = std::move(parts);
+}
 
 // ---------------------------------------------------------------- Renderer
 
-Renderer::~Renderer() { Detail::Renderers().Remove(this); }
-void Renderer::OnEnable() { Detail::Renderers().Add(this); }
-void Renderer::OnDisable() { Detail::Renderers().Remove(this); }
+Renderer::~Renderer() {
+    Detail::Renderers().Remove(this);
+}
+void Renderer::OnEnable() {
+    Detail::Renderers().Add(this);
+}
+void Renderer::OnDisable() {
+    Detail::Renderers().Remove(this);
+}
 
 std::vector<Material*> Renderer::sharedMaterials() const {
     std::vector<Material*> out;
-    for (const auto& m : _materials) out.push_back(m.TryGet());
+    for (const auto& m : _materials)
+        out.push_back(m.TryGet());
     return out;
 }
 
 void Renderer::sharedMaterials(const std::vector<Material*>& materials) {
     _materials.clear();
-    for (Material* m : materials) _materials.emplace_back(m);
+    for (Material* m : materials)
+        _materials.emplace_back(m);
 }
 
-Material* Renderer::sharedMaterial() const { return _materials.empty() ? nullptr : _materials[0].TryGet(); }
+Material* Renderer::sharedMaterial() const {
+    return _materials.empty() ? nullptr : _materials[0].TryGet();
+}
 
 void Renderer::sharedMaterial(Material* material) {
-    if (_materials.empty()) _materials.emplace_back(material);
-    else _materials[0] = Ref<Material>(material);
+    if (_materials.empty())
+        _materials.emplace_back(material);
+    else
+        _materials[0] = Ref<Material>(material);
 }
 
 Material* Renderer::Instance(std::size_t index) {
@@ -83,11 +101,14 @@ Material* Renderer::Instance(std::size_t index) {
     return _instances.back().get();
 }
 
-Material* Renderer::material() { return _materials.empty() ? nullptr : Instance(0); }
+Material* Renderer::material() {
+    return _materials.empty() ? nullptr : Instance(0);
+}
 
 std::vector<Material*> Renderer::materials() {
     std::vector<Material*> out;
-    for (std::size_t i = 0; i < _materials.size(); ++i) out.push_back(Instance(i));
+    for (std::size_t i = 0; i < _materials.size(); ++i)
+        out.push_back(Instance(i));
     return out;
 }
 
@@ -106,7 +127,8 @@ Bounds MeshRenderer::bounds() const {
     const Matrix4x4 world = t.localToWorldMatrix();
     const Vector3 centre = Vector3(world * Vector4(local.center(), 1));
     Vector3 extent(0);
-    for (int axis = 0; axis < 3; ++axis) extent += glm::abs(Vector3(world[axis])) * local.extents()[axis];
+    for (int axis = 0; axis < 3; ++axis)
+        extent += glm::abs(Vector3(world[axis])) * local.extents()[axis];
     return {centre - extent, centre + extent};
 }
 

@@ -50,9 +50,9 @@ public:
     // ---- Materials (see the module comment)
     std::vector<Material*> sharedMaterials() const;
     void sharedMaterials(const std::vector<Material*>& materials); // replaces the whole list
-    Material* sharedMaterial() const; // the first, or null
+    Material* sharedMaterial() const;                              // the first, or null
     void sharedMaterial(Material* material);
-    Material* material();             // this renderer's copy of the first; null when there is none
+    Material* material();               // this renderer's copy of the first; null when there is none
     std::vector<Material*> materials(); // this renderer's copies of all
 
     bool castShadows() const { return _castShadows; }

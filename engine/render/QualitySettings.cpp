@@ -19,15 +19,29 @@ const std::vector<std::string>& names() {
     return levels;
 }
 
-int GetQualityLevel() { return S().level; }
+int GetQualityLevel() {
+    return S().level;
+}
 void SetQualityLevel(int index) {
     if (index >= 0 && index < static_cast<int>(names().size())) S().level = index;
 }
-int antiAliasing() { return S().antiAliasing; }
-void antiAliasing(int samples) { S().antiAliasing = samples >= 8 ? 8 : samples >= 4 ? 4 : samples >= 2 ? 2 : 0; }
-int vSyncCount() { return S().vSyncCount; }
-void vSyncCount(int count) { S().vSyncCount = count > 0 ? 1 : 0; }
-int targetFrameRate() { return S().targetFrameRate; }
-void targetFrameRate(int fps) { S().targetFrameRate = fps > 0 ? fps : -1; }
+int antiAliasing() {
+    return S().antiAliasing;
+}
+void antiAliasing(int samples) {
+    S().antiAliasing = samples >= 8 ? 8 : samples >= 4 ? 4 : samples >= 2 ? 2 : 0;
+}
+int vSyncCount() {
+    return S().vSyncCount;
+}
+void vSyncCount(int count) {
+    S().vSyncCount = count > 0 ? 1 : 0;
+}
+int targetFrameRate() {
+    return S().targetFrameRate;
+}
+void targetFrameRate(int fps) {
+    S().targetFrameRate = fps > 0 ? fps : -1;
+}
 
 } // namespace Engine::QualitySettings

@@ -27,13 +27,15 @@ void SceneLighting::Apply() const {
 
 ENGINE_REGISTER(SceneLighting);
 
-ENGINE_ENUM_NAMES(CameraClearFlags, {"Skybox", CameraClearFlags::Skybox}, {"SolidColor", CameraClearFlags::SolidColor},
-                  {"Depth", CameraClearFlags::Depth}, {"Nothing", CameraClearFlags::Nothing});
-ENGINE_ENUM_NAMES(LightShadows, {"None", LightShadows::None}, {"Hard", LightShadows::Hard}, {"Soft", LightShadows::Soft});
+ENGINE_ENUM_NAMES(CameraClearFlags, {"Skybox", CameraClearFlags::Skybox},
+                  {"SolidColor", CameraClearFlags::SolidColor}, {"Depth", CameraClearFlags::Depth},
+                  {"Nothing", CameraClearFlags::Nothing});
+ENGINE_ENUM_NAMES(LightShadows, {"None", LightShadows::None}, {"Hard", LightShadows::Hard},
+                  {"Soft", LightShadows::Soft});
 ENGINE_ENUM_NAMES(FogMode, {"Linear", FogMode::Linear}, {"Exponential", FogMode::Exponential},
                   {"ExponentialSquared", FogMode::ExponentialSquared});
 ENGINE_ENUM_NAMES(AmbientMode, {"Flat", AmbientMode::Flat}, {"Skybox", AmbientMode::Skybox});
-ENGINE_SERIALIZABLE(std::vector<Ref<Material>>, Ref<Material>, std::vector<MeshPart>, std::map<std::string, float>,
-                    std::map<std::string, Color>);
+ENGINE_SERIALIZABLE(std::vector<Ref<Material>>, Ref<Material>, std::vector<MeshPart>,
+                    std::map<std::string, float>, std::map<std::string, Color>);
 
 } // namespace Engine

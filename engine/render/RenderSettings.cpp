@@ -31,32 +31,80 @@ Color SkyColor(const Material& sky, const char* name) {
 
 } // namespace
 
-Color ambientLight() { return S().ambientLight; }
-void ambientLight(const Color& value) { S().ambientLight = value; }
-float ambientIntensity() { return S().ambientIntensity; }
-void ambientIntensity(float value) { S().ambientIntensity = value; }
-AmbientMode ambientMode() { return S().ambientMode; }
-void ambientMode(AmbientMode value) { S().ambientMode = value; }
+Color ambientLight() {
+    return S().ambientLight;
+}
+void ambientLight(const Color& value) {
+    S().ambientLight = value;
+}
+float ambientIntensity() {
+    return S().ambientIntensity;
+}
+void ambientIntensity(float value) {
+    S().ambientIntensity = value;
+}
+AmbientMode ambientMode() {
+    return S().ambientMode;
+}
+void ambientMode(AmbientMode value) {
+    S().ambientMode = value;
+}
 
-bool fog() { return S().fog; }
-void fog(bool value) { S().fog = value; }
-Color fogColor() { return S().fogColor; }
-void fogColor(const Color& value) { S().fogColor = value; }
-FogMode fogMode() { return S().fogMode; }
-void fogMode(FogMode value) { S().fogMode = value; }
-float fogDensity() { return S().fogDensity; }
-void fogDensity(float value) { S().fogDensity = value; }
-float fogStartDistance() { return S().fogStart; }
-void fogStartDistance(float value) { S().fogStart = value; }
-float fogEndDistance() { return S().fogEnd; }
-void fogEndDistance(float value) { S().fogEnd = value; }
+bool fog() {
+    return S().fog;
+}
+void fog(bool value) {
+    S().fog = value;
+}
+Color fogColor() {
+    return S().fogColor;
+}
+void fogColor(const Color& value) {
+    S().fogColor = value;
+}
+FogMode fogMode() {
+    return S().fogMode;
+}
+void fogMode(FogMode value) {
+    S().fogMode = value;
+}
+float fogDensity() {
+    return S().fogDensity;
+}
+void fogDensity(float value) {
+    S().fogDensity = value;
+}
+float fogStartDistance() {
+    return S().fogStart;
+}
+void fogStartDistance(float value) {
+    S().fogStart = value;
+}
+float fogEndDistance() {
+    return S().fogEnd;
+}
+void fogEndDistance(float value) {
+    S().fogEnd = value;
+}
 
-Material* skybox() { return S().skybox.TryGet(); }
-void skybox(Material* material) { S().skybox = Ref<Material>(material); }
-Color subtractiveShadowColor() { return S().subtractiveShadowColor; }
-void subtractiveShadowColor(const Color& value) { S().subtractiveShadowColor = value; }
-float shadowPlaneHeight() { return S().shadowPlaneHeight; }
-void shadowPlaneHeight(float y) { S().shadowPlaneHeight = y; }
+Material* skybox() {
+    return S().skybox.TryGet();
+}
+void skybox(Material* material) {
+    S().skybox = Ref<Material>(material);
+}
+Color subtractiveShadowColor() {
+    return S().subtractiveShadowColor;
+}
+void subtractiveShadowColor(const Color& value) {
+    S().subtractiveShadowColor = value;
+}
+float shadowPlaneHeight() {
+    return S().shadowPlaneHeight;
+}
+void shadowPlaneHeight(float y) {
+    S().shadowPlaneHeight = y;
+}
 
 void UpdateEnvironment() {
     Material* sky = skybox();
@@ -69,6 +117,8 @@ void UpdateEnvironment() {
                         top.b * 0.25f + horizon.b * 0.5f + bottom.b * 0.25f, 1.0f};
 }
 
-void Reset() { S() = Settings{}; }
+void Reset() {
+    S() = Settings{};
+}
 
 } // namespace Engine::RenderSettings

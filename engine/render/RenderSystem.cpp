@@ -45,9 +45,15 @@ RenderSystem::~RenderSystem() {
     _device.reset();
 }
 
-RenderSystem* RenderSystem::Current() { return _current; }
-bool RenderSystem::IsNull() const { return _device->IsNull(); }
-void RenderSystem::Finish() { _device->Finish(); }
+RenderSystem* RenderSystem::Current() {
+    return _current;
+}
+bool RenderSystem::IsNull() const {
+    return _device->IsNull();
+}
+void RenderSystem::Finish() {
+    _device->Finish();
+}
 
 void RenderSystem::RenderFrame() {
     _stats = {};
@@ -61,7 +67,8 @@ void RenderSystem::RenderFrame() {
 void RenderSystem::DrawCameras() {
     // Cameras may be switched on and off by a pre-render callback: walk a snapshot.
     std::vector<Ref<Camera>> cameras;
-    for (Camera* c : Camera::allCameras()) cameras.emplace_back(c);
+    for (Camera* c : Camera::allCameras())
+        cameras.emplace_back(c);
     std::stable_sort(cameras.begin(), cameras.end(), [](const Ref<Camera>& a, const Ref<Camera>& b) {
         return a.Unchecked()->depth() < b.Unchecked()->depth();
     });

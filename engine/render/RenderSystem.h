@@ -17,7 +17,7 @@ struct WindowOptions {
     int width = 540;
     int height = 960;
     std::string title = "Tank Merge";
-    bool headless = false;  // no display: SDL's offscreen driver
+    bool headless = false; // no display: SDL's offscreen driver
     bool resizable = true;
 };
 

@@ -25,7 +25,8 @@ int PropertyToID(const std::string& name) {
 const std::string& PropertyName(int id) {
     static const std::string none;
     const Table& t = Get();
-    return id >= 0 && static_cast<std::size_t>(id) < t.names.size() ? t.names[static_cast<std::size_t>(id)] : none;
+    return id >= 0 && static_cast<std::size_t>(id) < t.names.size() ? t.names[static_cast<std::size_t>(id)]
+                                                                    : none;
 }
 
 } // namespace Engine::Shader

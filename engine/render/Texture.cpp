@@ -14,7 +14,9 @@
 
 namespace Engine {
 namespace {
-std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+std::uint8_t ToByte(float v) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 } // namespace
 
 Texture2D::Texture2D(int width, int height) {
@@ -62,9 +64,13 @@ RenderTexture::RenderTexture(int width, int height, int depth) : _depth(depth) {
     _height = std::max(1, height);
 }
 
-RenderTexture::~RenderTexture() { Release(); }
+RenderTexture::~RenderTexture() {
+    Release();
+}
 
-void RenderTexture::antiAliasing(int samples) { _antiAliasing = samples >= 8 ? 8 : samples >= 4 ? 4 : samples >= 2 ? 2 : 1; }
+void RenderTexture::antiAliasing(int samples) {
+    _antiAliasing = samples >= 8 ? 8 : samples >= 4 ? 4 : samples >= 2 ? 2 : 1;
+}
 
 bool RenderTexture::Create() {
     RenderSystem* rs = RenderSystem::Current();

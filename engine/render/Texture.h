@@ -39,7 +39,7 @@ public:
     Texture2D() = default;
     Texture2D(int width, int height); // transparent black; sizes below 1 become 1
 
-    Color GetPixel(int x, int y) const; // clamped to the edges
+    Color GetPixel(int x, int y) const;              // clamped to the edges
     void SetPixel(int x, int y, const Color& color); // outside the texture does nothing
     // Reads a PNG (or any format stb_image knows); false with `error` set when it cannot.
     bool LoadImage(const std::string& path, std::string& error);

@@ -32,8 +32,9 @@ template <class T> class Manager : public Manager<> {
     ENGINE_TYPE(Manager<T>, Manager<>)
 protected:
     Manager() {
-        Tarnix::Utilities::ReportProhibitedHooks(T::StaticType(), Tarnix::Utilities::LifeCycleHooks,
-                                                 "[Manager]: Prohibited method declared! Manager = {0}; methodName = {1}");
+        Tarnix::Utilities::ReportProhibitedHooks(
+            T::StaticType(), Tarnix::Utilities::LifeCycleHooks,
+            "[Manager]: Prohibited method declared! Manager = {0}; methodName = {1}");
     }
 
     // Holds the wait for the start-up step and the manager's own subscriptions while it is enabled.
@@ -50,7 +51,8 @@ protected:
         ManagersContainer* registry = ManagersContainer::Instance();
         if (!registry) return;
         if (registry->Resolve<T>()) {
-            Engine::Debug::Log(Engine::Format("[Manager]: Manager {0} is already registered.", T::StaticType().fullName));
+            Engine::Debug::Log(
+                Engine::Format("[Manager]: Manager {0} is already registered.", T::StaticType().fullName));
             return;
         }
         registry->RegisterManager<T>(Self());
@@ -59,11 +61,13 @@ protected:
     void AbortRegistration() {
         _skipRegistrationOnEnable = true;
         LifetimeDisposables.Clear();
-        if (ManagersContainer* registry = ManagersContainer::Instance()) registry->UnregisterManager<T>(Self());
+        if (ManagersContainer* registry = ManagersContainer::Instance())
+            registry->UnregisterManager<T>(Self());
     }
 
     void Awake() final {
-        if (ManagersContainer* registry = ManagersContainer::Instance()) registry->AddManagerToCatalog(GetType());
+        if (ManagersContainer* registry = ManagersContainer::Instance())
+            registry->AddManagerToCatalog(GetType());
     }
     void Start() final {}
     void OnEnable() final {
@@ -73,12 +77,14 @@ protected:
         RegisterWhenInitialized(waiting).Forget();
     }
     void OnDisable() final {
-        if (ManagersContainer* registry = ManagersContainer::Instance()) registry->UnregisterManager<T>(Self());
+        if (ManagersContainer* registry = ManagersContainer::Instance())
+            registry->UnregisterManager<T>(Self());
         LifetimeDisposables.Clear();
         OnManagerDisable();
     }
     void OnDestroy() final {
-        if (ManagersContainer* registry = ManagersContainer::Instance()) registry->RemoveManagerFromCatalog(GetType());
+        if (ManagersContainer* registry = ManagersContainer::Instance())
+            registry->RemoveManagerFromCatalog(GetType());
     }
 
 private:

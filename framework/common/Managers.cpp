@@ -3,7 +3,8 @@
 namespace Selvane::Common::ManagersCore {
 
 Engine::Task<> Managers::AllManagersRegistration() {
-    if (ManagersContainer* registry = ManagersContainer::Instance()) co_await registry->AllManagersRegistrationAwaiter();
+    if (ManagersContainer* registry = ManagersContainer::Instance())
+        co_await registry->AllManagersRegistrationAwaiter();
 }
 
 } // namespace Selvane::Common::ManagersCore

@@ -18,7 +18,8 @@ struct ManagersContainer::Waiter {
 // Takes a wait off the list however the waiting body ends (resumed, cancelled or let go).
 class ManagersContainer::WaiterScope {
 public:
-    WaiterScope(ManagersContainer& registry, const std::shared_ptr<Waiter>& waiter) : _registry(&registry), _waiter(waiter) {}
+    WaiterScope(ManagersContainer& registry, const std::shared_ptr<Waiter>& waiter)
+        : _registry(&registry), _waiter(waiter) {}
     WaiterScope(const WaiterScope&) = delete;
     WaiterScope& operator=(const WaiterScope&) = delete;
     ~WaiterScope() {
@@ -64,9 +65,11 @@ void ManagersContainer::Unregister(const Engine::TypeInfo& key, Manager<>& manag
     _registeredManagers.erase(it);
 }
 
-Engine::Task<Engine::Ref<Manager<>>> ManagersContainer::ResolveAsync(const Engine::TypeInfo& managerType, float timeOut) {
+Engine::Task<Engine::Ref<Manager<>>> ManagersContainer::ResolveAsync(const Engine::TypeInfo& managerType,
+                                                                     float timeOut) {
     std::string stackTrace = Engine::Debug::StackTrace();
-    if (auto it = _registeredManagers.find(&managerType); it != _registeredManagers.end()) co_return it->second;
+    if (auto it = _registeredManagers.find(&managerType); it != _registeredManagers.end())
+        co_return it->second;
     Engine::Ref<Manager<>> newest = _newRegisteredManager.Value();
     if (newest && &newest->GetType() == &managerType) co_return newest;
 
@@ -86,7 +89,8 @@ Engine::Task<Engine::Ref<Manager<>>> ManagersContainer::ResolveAsync(const Engin
 
 void ManagersContainer::TimeOut(const std::shared_ptr<Waiter>& waiter, const std::string& stackTrace) {
     std::erase(_waiters, waiter);
-    Engine::Debug::LogError(Engine::Format("[ManagersContainer]: Awaiting for {0} Manager timed out!", waiter->type->fullName));
+    Engine::Debug::LogError(
+        Engine::Format("[ManagersContainer]: Awaiting for {0} Manager timed out!", waiter->type->fullName));
     Engine::Debug::LogError("StackTrace: " + stackTrace);
     waiter->source.TrySetResult(nullptr);
 }
@@ -94,7 +98,8 @@ void ManagersContainer::TimeOut(const std::shared_ptr<Waiter>& waiter, const std
 void ManagersContainer::AddManagerToCatalog(const Engine::TypeInfo& managerType) {
     if (std::find(_catalogedManagersTypes.begin(), _catalogedManagersTypes.end(), &managerType) !=
         _catalogedManagersTypes.end()) {
-        Engine::Debug::LogError(Engine::Format("[ManagersContainer]: Couldn't add {0} manager to catalog ", managerType.fullName) +
+        Engine::Debug::LogError(Engine::Format("[ManagersContainer]: Couldn't add {0} manager to catalog ",
+                                               managerType.fullName) +
                                 "Another instance of this manager is already added.");
         return;
     }

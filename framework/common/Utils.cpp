@@ -154,7 +154,9 @@ void Utils::ChangeRenderMode(Engine::Material& material, BlendMode blendMode) {
     material.SetInt("_SrcBlend", m.srcBlend);
     material.SetInt("_DstBlend", m.dstBlend);
     material.SetInt("_ZWrite", m.zWrite);
-    auto keyword = [&](const char* name, bool on) { on ? material.EnableKeyword(name) : material.DisableKeyword(name); };
+    auto keyword = [&](const char* name, bool on) {
+        on ? material.EnableKeyword(name) : material.DisableKeyword(name);
+    };
     keyword("_ALPHATEST_ON", m.alphaTest);
     keyword("_ALPHABLEND_ON", m.alphaBlend);
     keyword("_ALPHAPREMULTIPLY_ON", m.alphaPremultiply);

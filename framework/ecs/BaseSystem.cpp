@@ -35,10 +35,13 @@ void BaseSystem::Awake() {
     for (const SystemTags& attribute : AttributesOf<SystemTags>(GetType()))
         for (const std::string& tag : attribute.Tags())
             if (std::find(_tags.begin(), _tags.end(), tag) == _tags.end()) _tags.push_back(tag);
-    if (SystemsContainer* container = SystemsContainer::Instance()) container->AddSystemToCatalog(this, GetType());
+    if (SystemsContainer* container = SystemsContainer::Instance())
+        container->AddSystemToCatalog(this, GetType());
 }
 
-void BaseSystem::Start() { CheckForDependentSystems(); }
+void BaseSystem::Start() {
+    CheckForDependentSystems();
+}
 
 void BaseSystem::OnEnable() {
     _initializationCT = Engine::CancellationTokenSource();
@@ -61,7 +64,9 @@ Engine::Task<> BaseSystem::BeginInitialization(Engine::CancellationToken cancell
     cancellationToken.ThrowIfCancellationRequested();
 }
 
-Engine::Task<> BaseSystem::OnSystemEnable() { co_return; }
+Engine::Task<> BaseSystem::OnSystemEnable() {
+    co_return;
+}
 
 void BaseSystem::OnDisable() {
     _initializationCT.Cancel();
@@ -70,7 +75,8 @@ void BaseSystem::OnDisable() {
 }
 
 void BaseSystem::OnDestroy() {
-    if (SystemsContainer* container = SystemsContainer::Instance()) container->RemoveSystemFromCatalog(GetType());
+    if (SystemsContainer* container = SystemsContainer::Instance())
+        container->RemoveSystemFromCatalog(GetType());
 }
 
 void BaseSystem::Update() {
@@ -96,8 +102,9 @@ void BaseSystem::CheckForDependentSystems() const {
         }
     for (const Engine::TypeInfo* system : required)
         if (!container->CheckIfSystemEnabled(*system))
-            Engine::Debug::LogError(Engine::Format("Missing required system! EntitySystem = {0}; requiredSystem = {1}",
-                                                   GetType().fullName, system->fullName));
+            Engine::Debug::LogError(
+                Engine::Format("Missing required system! EntitySystem = {0}; requiredSystem = {1}",
+                               GetType().fullName, system->fullName));
 }
 
 } // namespace Tarnix::Core

@@ -24,7 +24,8 @@ void EntitiesContainer::UpdateEntityRegistration(Entity& entity) {
     EntityRegistrationUpdated.Execute(handle);
 }
 
-std::vector<Engine::Ref<Entity>> EntitiesContainer::GetAllEntitiesWithComponent(const Engine::TypeInfo& componentType) const {
+std::vector<Engine::Ref<Entity>>
+EntitiesContainer::GetAllEntitiesWithComponent(const Engine::TypeInfo& componentType) const {
     std::vector<Engine::Ref<Entity>> out;
     for (const Engine::Ref<Entity>& entity : _registeredEntities)
         if (entity->EnabledComponents().Contains(&componentType)) out.push_back(entity);

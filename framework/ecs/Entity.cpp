@@ -9,7 +9,9 @@ namespace Tarnix::Core {
 
 // ---------------------------------------------------------------- EntityComponent<>
 
-Tarnix::Core::Entity* EntityComponent<>::Entity() const { return _parentEntity.TryGet(); }
+Tarnix::Core::Entity* EntityComponent<>::Entity() const {
+    return _parentEntity.TryGet();
+}
 
 void EntityComponent<>::Enable() {
     if (!enabled()) enabled(true);
@@ -40,7 +42,8 @@ void EntityComponent<>::RequestRebuild() {
 
 void Entity::Awake() {
     for (const auto& component : gameObject().AllComponents())
-        if (auto* record = dynamic_cast<EntityComponent<>*>(component.get()); record && !record->IsDestroyed())
+        if (auto* record = dynamic_cast<EntityComponent<>*>(component.get());
+            record && !record->IsDestroyed())
             _allComponents.Add(&record->GetType(), Engine::Ref<EntityComponent<>>(record));
     _entitiesContainer = EntitiesContainer::Instance();
 }

@@ -41,7 +41,9 @@ public:
     // Enables the record of class T, which the entity must have.
     template <class T> void EnableComponent() {
         T* component = EComponent<T>();
-        if (!component) throw Engine::InvalidOperationException("Entity " + ToString() + " has no " + T::StaticType().fullName);
+        if (!component)
+            throw Engine::InvalidOperationException("Entity " + ToString() + " has no " +
+                                                    T::StaticType().fullName);
         component->Enable();
     }
     // Disables the record of class T if the entity has one.

@@ -15,7 +15,8 @@ class IEnumerableExtension {
 public:
     // Calls action on each element, in the sequence's order.
     template <std::ranges::range Source, class Action> static void ForEach(Source&& source, Action action) {
-        for (auto&& item : source) action(item);
+        for (auto&& item : source)
+            action(item);
     }
 
     // An element drawn uniformly with the shared random generator. An empty sequence is logged and

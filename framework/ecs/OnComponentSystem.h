@@ -15,7 +15,9 @@ protected:
     OnComponentSystem() = default;
 
     // The served components, in the order they arrived.
-    const Tarnix::Utilities::OrderedSet<Engine::Ref<T>>& AffectedComponents() const { return _affectedComponents; }
+    const Tarnix::Utilities::OrderedSet<Engine::Ref<T>>& AffectedComponents() const {
+        return _affectedComponents;
+    }
 
     virtual void OnComponentRegistered(T&) {}
     virtual void OnComponentUnregistered(T&) {}

@@ -11,11 +11,13 @@ namespace Tarnix::Core {
 
 namespace {
 template <class Attribute, class Read>
-void FillClasses(Tarnix::Utilities::OrderedSet<const Engine::TypeInfo*>& set, const Engine::TypeInfo& system, Read read,
-                 const std::vector<const Engine::TypeInfo*>& additional) {
+void FillClasses(Tarnix::Utilities::OrderedSet<const Engine::TypeInfo*>& set, const Engine::TypeInfo& system,
+                 Read read, const std::vector<const Engine::TypeInfo*>& additional) {
     for (const Attribute& attribute : AttributesOf<Attribute>(system))
-        for (std::type_index type : read(attribute)) set.Add(&RegisteredClass(type));
-    for (const Engine::TypeInfo* type : additional) set.Add(type);
+        for (std::type_index type : read(attribute))
+            set.Add(&RegisteredClass(type));
+    for (const Engine::TypeInfo* type : additional)
+        set.Add(type);
 }
 } // namespace
 
@@ -29,9 +31,11 @@ void OnEntitySystem::AddToEntityDisposable(Entity& entity, Engine::Disposable di
 void OnEntitySystem::Awake() {
     BaseSystem::Awake();
     FillClasses<OnEntitiesWithComponents>(
-        _requiredComponents, GetType(), [](const auto& a) { return a.RequiredComponents(); }, AdditionalRequiredComponents());
+        _requiredComponents, GetType(), [](const auto& a) { return a.RequiredComponents(); },
+        AdditionalRequiredComponents());
     FillClasses<OnEntitiesWithoutComponents>(
-        _excludedComponents, GetType(), [](const auto& a) { return a.ExcludedComponents(); }, AdditionalExcludedComponents());
+        _excludedComponents, GetType(), [](const auto& a) { return a.ExcludedComponents(); },
+        AdditionalExcludedComponents());
     _entitiesContainer = EntitiesContainer::Instance();
 }
 

@@ -49,7 +49,8 @@ private:
     Tarnix::Utilities::OrderedSet<const Engine::TypeInfo*> _requiredComponents;
     Tarnix::Utilities::OrderedSet<const Engine::TypeInfo*> _excludedComponents;
     Engine::Ref<EntitiesContainer> _entitiesContainer;
-    Tarnix::Utilities::OrderedMap<Engine::Ref<Entity>, std::unique_ptr<Engine::CompositeDisposable>> _entitiesDisposables;
+    Tarnix::Utilities::OrderedMap<Engine::Ref<Entity>, std::unique_ptr<Engine::CompositeDisposable>>
+        _entitiesDisposables;
 };
 
 } // namespace Tarnix::Core

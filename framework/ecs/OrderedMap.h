@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <limits>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -21,7 +21,9 @@ template <class K> struct SameKey {
     bool operator()(const K& a, const K& b) const { return a == b; }
 };
 template <class T> struct SameKey<Engine::Ref<T>> {
-    bool operator()(const Engine::Ref<T>& a, const Engine::Ref<T>& b) const { return a.ControlBlock() == b.ControlBlock(); }
+    bool operator()(const Engine::Ref<T>& a, const Engine::Ref<T>& b) const {
+        return a.ControlBlock() == b.ControlBlock();
+    }
 };
 
 template <class K, class V, class Hash = std::hash<K>, class Eq = SameKey<K>> class OrderedMap {
@@ -43,7 +45,8 @@ public:
 
     private:
         void Skip() {
-            while (_at < _slots->size() && !(*_slots)[_at]) ++_at;
+            while (_at < _slots->size() && !(*_slots)[_at])
+                ++_at;
         }
         Slots* _slots;
         std::size_t _at;
@@ -102,7 +105,8 @@ private:
 
     std::size_t Home(const K& key) const {
         // Pointer-like keys hash to aligned values: spread them over the table.
-        return static_cast<std::size_t>((static_cast<std::uint64_t>(Hash{}(key)) * 0x9E3779B97F4A7C15ull) >> 32) &
+        return static_cast<std::size_t>((static_cast<std::uint64_t>(Hash{}(key)) * 0x9E3779B97F4A7C15ull) >>
+                                        32) &
                (_index.size() - 1);
     }
     std::size_t Locate(const K& key) const {
@@ -115,7 +119,8 @@ private:
     }
     void Place(const K& key, std::uint32_t slot) {
         std::size_t at = Home(key);
-        while (_index[at] != Free) at = (at + 1) & (_index.size() - 1);
+        while (_index[at] != Free)
+            at = (at + 1) & (_index.size() - 1);
         _index[at] = slot + 1;
     }
     void Reindex(std::size_t size) {
@@ -128,7 +133,9 @@ private:
         _holes = 0;
         Reindex(_index.size());
     }
-    std::vector<std::optional<Entry>>* Mutable() const { return const_cast<std::vector<std::optional<Entry>>*>(&_slots); }
+    std::vector<std::optional<Entry>>* Mutable() const {
+        return const_cast<std::vector<std::optional<Entry>>*>(&_slots);
+    }
 
     std::vector<std::optional<Entry>> _slots;
     std::vector<std::uint32_t> _index;

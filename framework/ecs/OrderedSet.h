@@ -41,7 +41,8 @@ public:
     std::vector<K> ToVector() const {
         std::vector<K> out;
         out.reserve(Count());
-        for (const K& key : *this) out.push_back(key);
+        for (const K& key : *this)
+            out.push_back(key);
         return out;
     }
     Iterator begin() const { return Iterator(_map.begin()); }

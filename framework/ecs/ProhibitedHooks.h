@@ -12,7 +12,8 @@
 namespace Tarnix::Utilities {
 
 // The hooks a base drives itself: creation, start, enable, disable, destruction.
-inline constexpr std::array<std::string_view, 5> LifeCycleHooks = {"Awake", "Start", "OnEnable", "OnDisable", "OnDestroy"};
+inline constexpr std::array<std::string_view, 5> LifeCycleHooks = {"Awake", "Start", "OnEnable", "OnDisable",
+                                                                   "OnDestroy"};
 // Those plus the per-frame, late-frame and physics-step ticks.
 inline constexpr std::array<std::string_view, 8> LifeCycleAndTickHooks = {
     "Start", "Awake", "OnEnable", "OnDisable", "OnDestroy", "Update", "LateUpdate", "FixedUpdate"};

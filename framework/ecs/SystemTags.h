@@ -1,6 +1,7 @@
 #pragma once
 // Class attribute of a system: its tags, by which systems are enabled, disabled and awaited together.
-//     static void Describe(Engine::TypeBuilder<SHud>& type) { type.Attribute(SystemTags::Name, SystemTags({"ui"})); }
+//     static void Describe(Engine::TypeBuilder<SHud>& type) { type.Attribute(SystemTags::Name,
+//     SystemTags({"ui"})); }
 #include <string>
 #include <utility>
 #include <vector>

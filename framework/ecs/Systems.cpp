@@ -24,7 +24,8 @@ Engine::Task<> Systems::SystemsWithTagInitialization(std::string tag) {
 }
 
 Engine::Task<> Systems::AllSystemsInitialization() {
-    if (SystemsContainer* container = SystemsContainer::Instance()) co_await container->AllSystemsInitializationAwaiter();
+    if (SystemsContainer* container = SystemsContainer::Instance())
+        co_await container->AllSystemsInitializationAwaiter();
 }
 
 } // namespace Tarnix::Core

@@ -15,7 +15,8 @@ public:
     static void EnableAllRegisteredSystems();
     // Ends when the system of class T has finished its start-up.
     template <class T> static Engine::Task<> SystemInitialization() {
-        if (SystemsContainer* container = SystemsContainer::Instance()) co_await container->SystemInitializationAwaiter<T>();
+        if (SystemsContainer* container = SystemsContainer::Instance())
+            co_await container->SystemInitializationAwaiter<T>();
     }
     // Ends when every catalogued system with the tag has finished its start-up.
     static Engine::Task<> SystemsWithTagInitialization(std::string tag);

@@ -13,7 +13,9 @@ namespace Tarnix::Core {
 
 namespace {
 // Goes on after one tick of real time: the next timer pump, also while the game is paused.
-Engine::Detail::FrameWait OneTick() { return Engine::Delay(1e-7, Engine::TimeBase::Real); }
+Engine::Detail::FrameWait OneTick() {
+    return Engine::Delay(1e-7, Engine::TimeBase::Real);
+}
 
 // What an awaited start-up holds while it waits; let go however the waiting body ends.
 struct StartUpWatch {
@@ -37,10 +39,11 @@ Engine::Task<> AwaitStartUp(Engine::Ref<BaseSystem> system) {
     });
     if (!wait.IsCompleted()) {
         watch.report = Engine::Runtime::Current().After(
-            Engine::TimeBase::Real, SystemsContainer::StartUpReportDelay, [name = system->GetType().fullName] {
-                Engine::Debug::LogError(Engine::Format(
-                    "[SystemsContainer]: System {0} has not finished its start-up after {1} s; still waiting.", name,
-                    SystemsContainer::StartUpReportDelay));
+            Engine::TimeBase::Real, SystemsContainer::StartUpReportDelay,
+            [name = system->GetType().fullName] {
+                Engine::Debug::LogError(Engine::Format("[SystemsContainer]: System {0} has not finished its "
+                                                       "start-up after {1} s; still waiting.",
+                                                       name, SystemsContainer::StartUpReportDelay));
             });
     }
     co_await std::move(wait);
@@ -50,15 +53,18 @@ Engine::Task<> AwaitStartUp(Engine::Ref<BaseSystem> system) {
 void SystemsContainer::AddSystemToCatalog(BaseSystem* system, const Engine::TypeInfo& systemType) {
     if (!system) throw Engine::ArgumentNullException("system");
     if (_systemsCatalog.Contains(&systemType)) {
-        Engine::Debug::LogError("[SystemsContainer]: Couldn't add system to catalog " +
-                                Engine::Format("{0} -> {1}! ", systemType.fullName, system->gameObject().Name()) +
-                                "Another instance of this system is already added.");
+        Engine::Debug::LogError(
+            "[SystemsContainer]: Couldn't add system to catalog " +
+            Engine::Format("{0} -> {1}! ", systemType.fullName, system->gameObject().Name()) +
+            "Another instance of this system is already added.");
         return;
     }
     _systemsCatalog.Add(&systemType, Engine::Ref<BaseSystem>(system));
 }
 
-void SystemsContainer::RemoveSystemFromCatalog(const Engine::TypeInfo& systemType) { _systemsCatalog.Remove(&systemType); }
+void SystemsContainer::RemoveSystemFromCatalog(const Engine::TypeInfo& systemType) {
+    _systemsCatalog.Remove(&systemType);
+}
 
 bool SystemsContainer::CheckIfSystemCataloged(const Engine::TypeInfo& systemType) const {
     return _systemsCatalog.Contains(&systemType);
@@ -69,18 +75,29 @@ bool SystemsContainer::CheckIfSystemEnabled(const Engine::TypeInfo& systemType) 
     return system && *system && (*system)->enabled();
 }
 
-void SystemsContainer::DisableSystemsWithTag(const std::string& tag) { SetEnabled(tag, false); }
-void SystemsContainer::EnableSystemsWithTag(const std::string& tag) { SetEnabled(tag, true); }
-void SystemsContainer::DisableAllRegisteredSystems() { SetEnabled(std::nullopt, false); }
-void SystemsContainer::EnableAllRegisteredSystems() { SetEnabled(std::nullopt, true); }
+void SystemsContainer::DisableSystemsWithTag(const std::string& tag) {
+    SetEnabled(tag, false);
+}
+void SystemsContainer::EnableSystemsWithTag(const std::string& tag) {
+    SetEnabled(tag, true);
+}
+void SystemsContainer::DisableAllRegisteredSystems() {
+    SetEnabled(std::nullopt, false);
+}
+void SystemsContainer::EnableAllRegisteredSystems() {
+    SetEnabled(std::nullopt, true);
+}
 
 Engine::Task<> SystemsContainer::SystemsWithTagInitializationAwaiter(std::string tag) {
     return AwaitSystems(Engine::Ref(this), std::move(tag));
 }
 
-Engine::Task<> SystemsContainer::AllSystemsInitializationAwaiter() { return AwaitSystems(Engine::Ref(this), std::nullopt); }
+Engine::Task<> SystemsContainer::AllSystemsInitializationAwaiter() {
+    return AwaitSystems(Engine::Ref(this), std::nullopt);
+}
 
-std::vector<Engine::Ref<BaseSystem>> SystemsContainer::Cataloged(const std::optional<std::string>& tag) const {
+std::vector<Engine::Ref<BaseSystem>>
+SystemsContainer::Cataloged(const std::optional<std::string>& tag) const {
     std::vector<Engine::Ref<BaseSystem>> out;
     for (const auto& [type, system] : _systemsCatalog) {
         if (!system) continue;
@@ -95,7 +112,8 @@ void SystemsContainer::SetEnabled(const std::optional<std::string>& tag, bool en
         if (system) system->enabled(enabled);
 }
 
-Engine::Task<> SystemsContainer::AwaitSystem(Engine::Ref<SystemsContainer> self, const Engine::TypeInfo& systemType) {
+Engine::Task<> SystemsContainer::AwaitSystem(Engine::Ref<SystemsContainer> self,
+                                             const Engine::TypeInfo& systemType) {
     if (!self->CheckIfSystemCataloged(systemType)) co_await OneTick();
     if (!self) co_return;
     if (const Engine::Ref<BaseSystem>* system = self->_systemsCatalog.Find(&systemType)) {
@@ -105,10 +123,12 @@ Engine::Task<> SystemsContainer::AwaitSystem(Engine::Ref<SystemsContainer> self,
     Engine::Debug::LogError(Engine::Format("System {0} is not cataloged.", systemType.fullName));
 }
 
-Engine::Task<> SystemsContainer::AwaitSystems(Engine::Ref<SystemsContainer> self, std::optional<std::string> tag) {
+Engine::Task<> SystemsContainer::AwaitSystems(Engine::Ref<SystemsContainer> self,
+                                              std::optional<std::string> tag) {
     if (self->Cataloged(tag).empty()) co_await OneTick();
     if (!self) co_return;
-    for (const Engine::Ref<BaseSystem>& system : self->Cataloged(tag)) co_await AwaitStartUp(system);
+    for (const Engine::Ref<BaseSystem>& system : self->Cataloged(tag))
+        co_await AwaitStartUp(system);
 }
 
 } // namespace Tarnix::Core

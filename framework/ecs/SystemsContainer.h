@@ -41,7 +41,9 @@ public:
 
     // ---- Awaiting start-ups
     // The system of class T; an error when T is still not catalogued after one tick.
-    template <class T> Engine::Task<> SystemInitializationAwaiter() { return AwaitSystem(Engine::Ref(this), T::StaticType()); }
+    template <class T> Engine::Task<> SystemInitializationAwaiter() {
+        return AwaitSystem(Engine::Ref(this), T::StaticType());
+    }
     Engine::Task<> SystemsWithTagInitializationAwaiter(std::string tag);
     Engine::Task<> AllSystemsInitializationAwaiter();
 

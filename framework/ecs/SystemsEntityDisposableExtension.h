@@ -11,7 +11,8 @@ class SystemsEntityDisposableExtension {
 public:
     // Adds the disposable to the system's composite for the entity (ignored when the entity is not
     // served) and returns it. A null system or entity throws ArgumentNullException.
-    static Engine::Disposable AddToEntityDisposable(Engine::Disposable disposable, OnEntitySystem* system, Entity* entity) {
+    static Engine::Disposable AddToEntityDisposable(Engine::Disposable disposable, OnEntitySystem* system,
+                                                    Entity* entity) {
         if (!system) throw Engine::ArgumentNullException("system");
         if (!entity) throw Engine::ArgumentNullException("entity");
         system->AddToEntityDisposable(*entity, disposable);

@@ -9,7 +9,8 @@ namespace Tarnix::Extensions {
 
 class TimeSpanExtension {
 public:
-    template <class Rep, class Period> static Engine::Detail::FrameWait GetAwaiter(std::chrono::duration<Rep, Period> timeSpan) {
+    template <class Rep, class Period>
+    static Engine::Detail::FrameWait GetAwaiter(std::chrono::duration<Rep, Period> timeSpan) {
         return Engine::Delay(timeSpan);
     }
 };

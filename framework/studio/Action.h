@@ -29,7 +29,7 @@ public:
     // One callable with an identity of its own; it is listed as its type's name and "Invoke".
     template <class F>
     requires(!std::same_as<std::remove_cvref_t<F>, Action> && std::invocable<std::decay_t<F>&, Args...>)
-    Action(F&& callable) {
+        Action(F&& callable) {
         Entry entry;
         entry.call = std::forward<F>(callable);
         entry.token = std::make_shared<const char>('\0');
@@ -67,9 +67,11 @@ public:
         const std::vector<Entry>& from = *a._entries;
         const std::vector<Entry>& run = *b._entries;
         for (std::size_t start = from.size() - run.size() + 1; start-- > 0;) {
-            if (!std::equal(run.begin(), run.end(), from.begin() + static_cast<std::ptrdiff_t>(start))) continue;
+            if (!std::equal(run.begin(), run.end(), from.begin() + static_cast<std::ptrdiff_t>(start)))
+                continue;
             std::vector<Entry> rest(from.begin(), from.begin() + static_cast<std::ptrdiff_t>(start));
-            rest.insert(rest.end(), from.begin() + static_cast<std::ptrdiff_t>(start + run.size()), from.end());
+            rest.insert(rest.end(), from.begin() + static_cast<std::ptrdiff_t>(start + run.size()),
+                        from.end());
             return Action(std::move(rest));
         }
         return a;
@@ -86,7 +88,8 @@ public:
     void Invoke(Args... args) const {
         const std::shared_ptr<const std::vector<Entry>> entries = _entries;
         if (!entries) return;
-        for (const Entry& entry : *entries) entry.call(args...);
+        for (const Entry& entry : *entries)
+            entry.call(args...);
     }
 
     int Count() const { return _entries ? static_cast<int>(_entries->size()) : 0; }
@@ -95,11 +98,14 @@ public:
     std::vector<Action> GetInvocationList() const {
         std::vector<Action> list;
         if (IsEmpty()) return list;
-        for (const Entry& entry : *_entries) list.push_back(Action(std::vector<Entry>{entry}));
+        for (const Entry& entry : *_entries)
+            list.push_back(Action(std::vector<Entry>{entry}));
         return list;
     }
     // The full name of the class that declares the first callable's method ("" when empty).
-    const std::string& DeclaringType() const { return IsEmpty() ? Nothing() : *_entries->front().declaringType; }
+    const std::string& DeclaringType() const {
+        return IsEmpty() ? Nothing() : *_entries->front().declaringType;
+    }
     // The first callable's method name ("" when empty).
     const std::string& MethodName() const { return IsEmpty() ? Nothing() : _entries->front().methodName; }
 

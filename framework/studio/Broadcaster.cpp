@@ -33,12 +33,14 @@ void Broadcaster::InternalEventCollection::RemoveListener(int code, const Action
 
 void Broadcaster::InternalEventCollection::PrintListenersFor(int code) const {
     const auto found = m_Events.find(code);
-    if (found == m_Events.end()) return QuarvinLog::LogErrorFormat("No listeners for event with code {0}", code);
+    if (found == m_Events.end())
+        return QuarvinLog::LogErrorFormat("No listeners for event with code {0}", code);
     found->second.PrintListeners();
 }
 
 void Broadcaster::InternalEventCollection::Clear() {
-    for (auto& [code, event] : m_Events) event.RemoveAllListeners();
+    for (auto& [code, event] : m_Events)
+        event.RemoveAllListeners();
     m_Events.clear();
 }
 
@@ -48,15 +50,18 @@ Broadcaster& Broadcaster::Instance() {
 }
 
 void Broadcaster::SetListener(bool isSubscribe, int eventCode, Action<EventParams> listener) {
-    if (isSubscribe) AddListener(eventCode, std::move(listener));
-    else RemoveListener(eventCode, std::move(listener));
+    if (isSubscribe)
+        AddListener(eventCode, std::move(listener));
+    else
+        RemoveListener(eventCode, std::move(listener));
 }
 
 void Broadcaster::AddListener(int eventCode, Action<EventParams> listener) {
     m_DefaultEventCollection.AddListener(eventCode, listener);
 }
 
-void Broadcaster::AddListener(Engine::Ref<Engine::GameObject> gameObject, int eventCode, Action<EventParams> listener) {
+void Broadcaster::AddListener(Engine::Ref<Engine::GameObject> gameObject, int eventCode,
+                              Action<EventParams> listener) {
     if (!gameObject) return QuarvinLog::LogError("Trying to add listener, but target game object in null");
     m_GameObjectEventCollection[gameObject->GetInstanceID()].AddListener(eventCode, listener);
 }
@@ -65,7 +70,8 @@ void Broadcaster::RemoveListener(int eventCode, Action<EventParams> listener) {
     m_DefaultEventCollection.RemoveListener(eventCode, listener);
 }
 
-void Broadcaster::RemoveListener(Engine::Ref<Engine::GameObject> gameObject, int eventCode, Action<EventParams> listener) {
+void Broadcaster::RemoveListener(Engine::Ref<Engine::GameObject> gameObject, int eventCode,
+                                 Action<EventParams> listener) {
     if (!gameObject) return QuarvinLog::LogError("Trying to remove listener, but target game object in null");
     const auto found = m_GameObjectEventCollection.find(gameObject->GetInstanceID());
     if (found == m_GameObjectEventCollection.end()) return;
@@ -73,32 +79,42 @@ void Broadcaster::RemoveListener(Engine::Ref<Engine::GameObject> gameObject, int
     if (found->second.IsEmpty()) m_GameObjectEventCollection.erase(found);
 }
 
-void Broadcaster::Invoke(int eventCode, EventParams args) { m_DefaultEventCollection.Invoke(eventCode, args); }
+void Broadcaster::Invoke(int eventCode, EventParams args) {
+    m_DefaultEventCollection.Invoke(eventCode, args);
+}
 
-void Broadcaster::Invoke(Engine::Ref<Engine::GameObject> gameObject, int eventCode, bool requireReceiver, EventParams args) {
+void Broadcaster::Invoke(Engine::Ref<Engine::GameObject> gameObject, int eventCode, bool requireReceiver,
+                         EventParams args) {
     if (!gameObject) return QuarvinLog::LogError("Target game object is null");
     const auto found = m_GameObjectEventCollection.find(gameObject->GetInstanceID());
     if (found == m_GameObjectEventCollection.end()) {
-        if (requireReceiver) QuarvinLog::LogErrorFormat("Target game object {0} doesn't registered", gameObject->Name());
+        if (requireReceiver)
+            QuarvinLog::LogErrorFormat("Target game object {0} doesn't registered", gameObject->Name());
         return;
     }
     // Nothing below touches the object unless nobody answered, so listeners may destroy it.
     if (!found->second.Invoke(eventCode, args) && requireReceiver)
-        QuarvinLog::LogErrorFormat("Unable to find any event with code {0} that is registered for game object {1}",
-                                   eventCode, gameObject->Name());
+        QuarvinLog::LogErrorFormat(
+            "Unable to find any event with code {0} that is registered for game object {1}", eventCode,
+            gameObject->Name());
 }
 
-void Broadcaster::Invoke(Engine::Ref<Engine::Component> component, int eventCode, bool requireReceiver, EventParams args) {
+void Broadcaster::Invoke(Engine::Ref<Engine::Component> component, int eventCode, bool requireReceiver,
+                         EventParams args) {
     if (!component) return QuarvinLog::LogError("Target component is null");
-    Invoke(Engine::Ref<Engine::GameObject>(&component->gameObject()), eventCode, requireReceiver, std::move(args));
+    Invoke(Engine::Ref<Engine::GameObject>(&component->gameObject()), eventCode, requireReceiver,
+           std::move(args));
 }
 
 void Broadcaster::ClearAndRemoveAllListeners() {
     m_DefaultEventCollection.Clear();
-    for (auto& [id, collection] : m_GameObjectEventCollection) collection.Clear();
+    for (auto& [id, collection] : m_GameObjectEventCollection)
+        collection.Clear();
     m_GameObjectEventCollection.clear();
 }
 
-void Broadcaster::PrintListenersFor(int eventCode) { m_DefaultEventCollection.PrintListenersFor(eventCode); }
+void Broadcaster::PrintListenersFor(int eventCode) {
+    m_DefaultEventCollection.PrintListenersFor(eventCode);
+}
 
 } // namespace Quarvin::Utils

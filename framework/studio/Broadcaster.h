@@ -58,12 +58,16 @@ public:
 
     void SetListener(bool isSubscribe, int eventCode, Action<EventParams> listener) override;
     void AddListener(int eventCode, Action<EventParams> listener) override;
-    void AddListener(Engine::Ref<Engine::GameObject> gameObject, int eventCode, Action<EventParams> listener) override;
+    void AddListener(Engine::Ref<Engine::GameObject> gameObject, int eventCode,
+                     Action<EventParams> listener) override;
     void RemoveListener(int eventCode, Action<EventParams> listener) override;
-    void RemoveListener(Engine::Ref<Engine::GameObject> gameObject, int eventCode, Action<EventParams> listener) override;
+    void RemoveListener(Engine::Ref<Engine::GameObject> gameObject, int eventCode,
+                        Action<EventParams> listener) override;
     void Invoke(int eventCode, EventParams args) override;
-    void Invoke(Engine::Ref<Engine::GameObject> gameObject, int eventCode, bool requireReceiver, EventParams args) override;
-    void Invoke(Engine::Ref<Engine::Component> component, int eventCode, bool requireReceiver, EventParams args) override;
+    void Invoke(Engine::Ref<Engine::GameObject> gameObject, int eventCode, bool requireReceiver,
+                EventParams args) override;
+    void Invoke(Engine::Ref<Engine::Component> component, int eventCode, bool requireReceiver,
+                EventParams args) override;
     void ClearAndRemoveAllListeners() override;
     void PrintListenersFor(int eventCode) override;
 

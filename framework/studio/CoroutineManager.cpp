@@ -13,8 +13,12 @@ void CoroutineManager::Init() {
     _instance = holder->AddComponent<CoroutineManager>();
 }
 
-Engine::RoutineHandle CoroutineManager::Run(Engine::Routine routine) { return Engine::Routines::Start(*this, std::move(routine)); }
+Engine::RoutineHandle CoroutineManager::Run(Engine::Routine routine) {
+    return Engine::Routines::Start(*this, std::move(routine));
+}
 
-void CoroutineManager::Stop(const Engine::RoutineHandle& routine) { Engine::Routines::Stop(routine); }
+void CoroutineManager::Stop(const Engine::RoutineHandle& routine) {
+    Engine::Routines::Stop(routine);
+}
 
 } // namespace Quarvin::Utils

@@ -22,7 +22,9 @@ public:
     template <class... A> using Listener = Quarvin::Utils::Action<A...>;
 
     EventManager() = default;
-    static void Describe(Engine::TypeBuilder<EventManager>& type) { type.Field("EnableLogging", &EventManager::EnableLogging); }
+    static void Describe(Engine::TypeBuilder<EventManager>& type) {
+        type.Field("EnableLogging", &EventManager::EnableLogging);
+    }
 
     bool EnableLogging = false;
 
@@ -40,10 +42,12 @@ public:
     template <class T> static void StartListening(const std::string& eventName, Listener<T> listener) {
         Listen(&EventManager::oneParamDictionary, "[T] ", eventName, std::move(listener));
     }
-    template <class T, class U> static void StartListening(const std::string& eventName, Listener<T, U> listener) {
+    template <class T, class U>
+    static void StartListening(const std::string& eventName, Listener<T, U> listener) {
         Listen(&EventManager::twoParamDictionary, "[T,U] ", eventName, std::move(listener));
     }
-    template <class T, class U, class V> static void StartListening(const std::string& eventName, Listener<T, U, V> listener) {
+    template <class T, class U, class V>
+    static void StartListening(const std::string& eventName, Listener<T, U, V> listener) {
         Listen(&EventManager::threeParamDictionary, "[T,U,V] ", eventName, std::move(listener));
     }
 
@@ -57,10 +61,12 @@ public:
     template <class T> static void StopListening(const std::string& eventName, Listener<T> listener) {
         Unlisten(&EventManager::oneParamDictionary, "[T] ", eventName, std::move(listener));
     }
-    template <class T, class U> static void StopListening(const std::string& eventName, Listener<T, U> listener) {
+    template <class T, class U>
+    static void StopListening(const std::string& eventName, Listener<T, U> listener) {
         Unlisten(&EventManager::twoParamDictionary, "[T,U] ", eventName, std::move(listener));
     }
-    template <class T, class U, class V> static void StopListening(const std::string& eventName, Listener<T, U, V> listener) {
+    template <class T, class U, class V>
+    static void StopListening(const std::string& eventName, Listener<T, U, V> listener) {
         Unlisten(&EventManager::threeParamDictionary, "[T,U,V] ", eventName, std::move(listener));
     }
 
@@ -76,9 +82,11 @@ public:
         if (manager) manager->Raise<std::any>(manager->eventParamDictionary, eventName, std::any(p));
     }
     template <class T, class U> static void TriggerEvent(const std::string& eventName, T p1, U p2) {
-        if (EventManager* manager = Firing("[T,U] ", eventName)) manager->Raise(manager->twoParamDictionary, eventName, p1, p2);
+        if (EventManager* manager = Firing("[T,U] ", eventName))
+            manager->Raise(manager->twoParamDictionary, eventName, p1, p2);
     }
-    template <class T, class U, class V> static void TriggerEvent(const std::string& eventName, T p1, U p2, V p3) {
+    template <class T, class U, class V>
+    static void TriggerEvent(const std::string& eventName, T p1, U p2, V p3) {
         if (EventManager* manager = Firing("[T,U,V] ", eventName))
             manager->Raise(manager->threeParamDictionary, eventName, p1, p2, p3);
     }
@@ -87,17 +95,22 @@ private:
     // Name -> the name's listeners, a Listener of the family's argument types.
     using Table = std::map<std::string, std::any>;
 
-    template <class... A> static void Listen(Table EventManager::*table, const char* family, const std::string& name, Listener<A...> listener) {
+    template <class... A>
+    static void Listen(Table EventManager::*table, const char* family, const std::string& name,
+                       Listener<A...> listener) {
         EventManager* manager = Instance();
         if (!manager) return;
         manager->Write(family, "Subscribed to ", name);
         auto [entry, created] = (manager->*table).try_emplace(name, listener);
         if (created) return;
         auto* listeners = std::any_cast<Listener<A...>>(&entry->second);
-        if (!listeners) throw std::invalid_argument("Event " + name + " already has listeners of other argument types");
+        if (!listeners)
+            throw std::invalid_argument("Event " + name + " already has listeners of other argument types");
         *listeners += listener;
     }
-    template <class... A> static void Unlisten(Table EventManager::*table, const char* family, const std::string& name, Listener<A...> listener) {
+    template <class... A>
+    static void Unlisten(Table EventManager::*table, const char* family, const std::string& name,
+                         Listener<A...> listener) {
         EventManager* manager = eventManager.TryGet();
         if (!manager) return;
         manager->Write(family, "Unsubscribed from ", name);

@@ -22,8 +22,10 @@ public:
     // The arguments in order; text (a literal or a char pointer) is kept as std::string, nullptr as
     // an absent argument.
     template <class... A>
-    requires(sizeof...(A) > 0 && !(sizeof...(A) == 1 && (std::is_same_v<std::remove_cvref_t<A>, EventParams> && ...)))
-    explicit EventParams(A&&... args) : m_Args{Box(std::forward<A>(args))...} {}
+    requires(sizeof...(A) > 0 &&
+             !(sizeof...(A) == 1 && (std::is_same_v<std::remove_cvref_t<A>, EventParams> &&
+                                     ...))) explicit EventParams(A&&... args)
+        : m_Args{Box(std::forward<A>(args))...} {}
     explicit EventParams(std::vector<std::any> args) : m_Args(std::move(args)) {}
 
     // The argument at `index`; std::out_of_range past the end.
@@ -54,10 +56,14 @@ private:
     template <class A> static std::any Box(A&& arg) {
         using Plain = std::decay_t<A>;
         constexpr bool text = std::is_same_v<Plain, const char*> || std::is_same_v<Plain, char*>;
-        if constexpr (std::is_same_v<Plain, std::nullptr_t>) return {};
-        else if constexpr (text && std::is_array_v<std::remove_reference_t<A>>) return std::string(arg);
-        else if constexpr (text) return arg ? std::any(std::string(arg)) : std::any();
-        else return std::any(std::forward<A>(arg));
+        if constexpr (std::is_same_v<Plain, std::nullptr_t>)
+            return {};
+        else if constexpr (text && std::is_array_v<std::remove_reference_t<A>>)
+            return std::string(arg);
+        else if constexpr (text)
+            return arg ? std::any(std::string(arg)) : std::any();
+        else
+            return std::any(std::forward<A>(arg));
     }
     template <class T> static T As(const std::any& arg) {
         if (arg.type() != typeid(T)) return T{};

@@ -43,7 +43,8 @@ public:
         if (it != m_InternalCollection.end()) m_InternalCollection.erase(it);
     }
     bool Contains(const T& item) const {
-        return std::find(m_InternalCollection.begin(), m_InternalCollection.end(), item) != m_InternalCollection.end();
+        return std::find(m_InternalCollection.begin(), m_InternalCollection.end(), item) !=
+               m_InternalCollection.end();
     }
     // The top element, or T{} when empty.
     T Peek() const { return m_InternalCollection.empty() ? T{} : m_InternalCollection.front(); }
@@ -55,7 +56,9 @@ public:
         return top;
     }
     // Top first.
-    std::vector<T> ToArray() const { return std::vector<T>(m_InternalCollection.begin(), m_InternalCollection.end()); }
+    std::vector<T> ToArray() const {
+        return std::vector<T>(m_InternalCollection.begin(), m_InternalCollection.end());
+    }
     // Replaces the top element; InvalidOperationException when empty.
     void PushOverride(T item) {
         RequireElements();

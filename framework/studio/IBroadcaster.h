@@ -20,17 +20,21 @@ public:
     // Appends a default listener; adding one twice makes it run twice.
     virtual void AddListener(int eventCode, Action<EventParams> listener) = 0;
     // Appends a listener for raises at `gameObject`.
-    virtual void AddListener(Engine::Ref<Engine::GameObject> gameObject, int eventCode, Action<EventParams> listener) = 0;
+    virtual void AddListener(Engine::Ref<Engine::GameObject> gameObject, int eventCode,
+                             Action<EventParams> listener) = 0;
     // Removes the last occurrence of the default listener.
     virtual void RemoveListener(int eventCode, Action<EventParams> listener) = 0;
     // Removes the last occurrence of the listener for raises at `gameObject`.
-    virtual void RemoveListener(Engine::Ref<Engine::GameObject> gameObject, int eventCode, Action<EventParams> listener) = 0;
+    virtual void RemoveListener(Engine::Ref<Engine::GameObject> gameObject, int eventCode,
+                                Action<EventParams> listener) = 0;
     // Calls the code's default listeners; none, nothing happens.
     virtual void Invoke(int eventCode, EventParams args) = 0;
     // Calls the code's listeners at the object; with requireReceiver, a miss is reported.
-    virtual void Invoke(Engine::Ref<Engine::GameObject> gameObject, int eventCode, bool requireReceiver, EventParams args) = 0;
+    virtual void Invoke(Engine::Ref<Engine::GameObject> gameObject, int eventCode, bool requireReceiver,
+                        EventParams args) = 0;
     // The same at the component's object.
-    virtual void Invoke(Engine::Ref<Engine::Component> component, int eventCode, bool requireReceiver, EventParams args) = 0;
+    virtual void Invoke(Engine::Ref<Engine::Component> component, int eventCode, bool requireReceiver,
+                        EventParams args) = 0;
     // Drops every listener, default and per object.
     virtual void ClearAndRemoveAllListeners() = 0;
     // Reports each default listener of the code as "Class.Method".

@@ -10,11 +10,16 @@ namespace Quarvin::Utils {
 namespace {
 const char* TypeName(Engine::LogType type) {
     switch (type) {
-    case Engine::LogType::Error: return "Error";
-    case Engine::LogType::Assert: return "Assert";
-    case Engine::LogType::Warning: return "Warning";
-    case Engine::LogType::Log: return "Log";
-    case Engine::LogType::Exception: return "Exception";
+    case Engine::LogType::Error:
+        return "Error";
+    case Engine::LogType::Assert:
+        return "Assert";
+    case Engine::LogType::Warning:
+        return "Warning";
+    case Engine::LogType::Log:
+        return "Log";
+    case Engine::LogType::Exception:
+        return "Exception";
     }
     return "Unknown";
 }
@@ -22,9 +27,12 @@ const char* TypeName(Engine::LogType type) {
 const char* ColorName(Engine::LogType type) {
     switch (type) {
     case Engine::LogType::Error:
-    case Engine::LogType::Exception: return "red";
-    case Engine::LogType::Warning: return "yellow";
-    default: return "gray";
+    case Engine::LogType::Exception:
+        return "red";
+    case Engine::LogType::Warning:
+        return "yellow";
+    default:
+        return "gray";
     }
 }
 } // namespace
@@ -63,9 +71,11 @@ void QuarvinLog::RemoveAll(const std::function<bool(const std::shared_ptr<const 
     if (s_CurrentMessages) s_CurrentMessages->RemoweAll(predicate);
 }
 
-void QuarvinLog::HandleLog(const std::string& condition, const std::string& stackTrace, Engine::LogType type) {
+void QuarvinLog::HandleLog(const std::string& condition, const std::string& stackTrace,
+                           Engine::LogType type) {
     if (type != Engine::LogType::Exception && static_cast<int>(s_LogFilter) < static_cast<int>(type)) return;
-    if (s_CurrentMessages) s_CurrentMessages->Push(std::make_shared<const Message>(type, condition, stackTrace));
+    if (s_CurrentMessages)
+        s_CurrentMessages->Push(std::make_shared<const Message>(type, condition, stackTrace));
 }
 
 void QuarvinLog::CheckLog(const std::function<void()>&) {}
@@ -74,6 +84,8 @@ void QuarvinLog::LogException(const std::exception& e) {
     CheckLog([text = std::string(e.what())] { Engine::Debug::LogError(text); });
 }
 
-void QuarvinLog::OnDestroy() { SetHandlingEnabled(false); }
+void QuarvinLog::OnDestroy() {
+    SetHandlingEnabled(false);
+}
 
 } // namespace Quarvin::Utils

@@ -58,13 +58,19 @@ public:
 
     // ---- Silent wrappers
     template <class M> static void Log(const M& message) { Defer(&Engine::Debug::Log, message); }
-    template <class M> static void Log(const M& message, const Engine::Object*) { Defer(&Engine::Debug::Log, message); }
-    template <class M> static void LogWarning(const M& message) { Defer(&Engine::Debug::LogWarning, message); }
+    template <class M> static void Log(const M& message, const Engine::Object*) {
+        Defer(&Engine::Debug::Log, message);
+    }
+    template <class M> static void LogWarning(const M& message) {
+        Defer(&Engine::Debug::LogWarning, message);
+    }
     template <class M> static void LogWarning(const M& message, const Engine::Object*) {
         Defer(&Engine::Debug::LogWarning, message);
     }
     template <class M> static void LogError(const M& message) { Defer(&Engine::Debug::LogError, message); }
-    template <class M> static void LogError(const M& message, const Engine::Object*) { Defer(&Engine::Debug::LogError, message); }
+    template <class M> static void LogError(const M& message, const Engine::Object*) {
+        Defer(&Engine::Debug::LogError, message);
+    }
     template <class... Args> static void LogFormat(const char* format, const Args&... args) {
         DeferFormat(&Engine::Debug::Log, format, args...);
     }
@@ -94,7 +100,9 @@ private:
         CheckLog([sink, message = std::decay_t<const M&>(message)] { sink(Text(message)); });
     }
     template <class... Args> static void DeferFormat(Sink sink, const char* format, const Args&... args) {
-        CheckLog([sink, format = format ? std::string(format) : std::string(), args...] { sink(Engine::Format(format, args...)); });
+        CheckLog([sink, format = format ? std::string(format) : std::string(), args...] {
+            sink(Engine::Format(format, args...));
+        });
     }
 
     inline static std::unique_ptr<Records> s_CurrentMessages;

@@ -31,12 +31,15 @@ public:
     // One task at a time, RunAll; stopped.
     TaskQueue() : TaskQueue(1, TaskQueueMode::RunAll) {}
     // `maxThreads` below 2 runs one task at a time; stopped.
-    TaskQueue(int maxThreads, TaskQueueMode mode) : _maxThreads(maxThreads < 2 ? 1 : maxThreads), _mode(mode) {
-        static_assert(std::is_base_of_v<ITask<TTask>, TTask>, "a queued task implements ITask of its own class");
+    TaskQueue(int maxThreads, TaskQueueMode mode)
+        : _maxThreads(maxThreads < 2 ? 1 : maxThreads), _mode(mode) {
+        static_assert(std::is_base_of_v<ITask<TTask>, TTask>,
+                      "a queued task implements ITask of its own class");
     }
     // Takes the queue's handlers away from the tasks still running.
     virtual ~TaskQueue() {
-        for (TTask* task : _runningTasks) Detach(task);
+        for (TTask* task : _runningTasks)
+            Detach(task);
     }
     TaskQueue(const TaskQueue&) = delete;
     TaskQueue& operator=(const TaskQueue&) = delete;
@@ -59,7 +62,8 @@ public:
     // Drops a waiting task; stops a running one and lets the next start; ignores any other.
     void Remove(TTask* task) {
         RequireTask(task);
-        if (auto queued = std::find(_queuedTasks.begin(), _queuedTasks.end(), task); queued != _queuedTasks.end()) {
+        if (auto queued = std::find(_queuedTasks.begin(), _queuedTasks.end(), task);
+            queued != _queuedTasks.end()) {
             _queuedTasks.erase(queued);
             return;
         }
@@ -122,7 +126,8 @@ private:
     // Starts waiting tasks while a slot is free; stops and reports once nothing is left to run.
     // A task that ends inside its Start() runs this again; the loop goes on from what that left.
     void CheckQueue() {
-        while (_running && !_queuedTasks.empty() && RunningTasks() < _maxThreads) StartNext();
+        while (_running && !_queuedTasks.empty() && RunningTasks() < _maxThreads)
+            StartNext();
         if (!_running || !_runningTasks.empty()) return;
         _running = false;
         Complete.Invoke(nullptr);

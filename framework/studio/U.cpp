@@ -2,9 +2,9 @@
 
 #include "engine/assets/DataFolder.h"
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
 #include "engine/core/Random.h"
-#include "engine/core/Log.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/rx/Observable.h"

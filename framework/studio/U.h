@@ -14,16 +14,16 @@
 #include "engine/render/Shader.h"
 #include "engine/rx/CompositeDisposable.h"
 #include "engine/rx/Disposable.h"
-#include "framework/studio/UMaths.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/studio/UMaths.h"
 
 #include <concepts>
 #include <functional>
 #include <initializer_list>
-#include <optional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -86,10 +86,14 @@ public:
         inline static const std::string magenta = "ce29ff";
         // The palette text of each debug colour.
         inline static const std::map<Quarvin::Ostrand::DataContainers::EC, std::string> c = {
-            {Quarvin::Ostrand::DataContainers::EC::black, black},   {Quarvin::Ostrand::DataContainers::EC::gray, gray},
-            {Quarvin::Ostrand::DataContainers::EC::green, green},   {Quarvin::Ostrand::DataContainers::EC::yellow, yellow},
-            {Quarvin::Ostrand::DataContainers::EC::orange, orange}, {Quarvin::Ostrand::DataContainers::EC::blue, blue},
-            {Quarvin::Ostrand::DataContainers::EC::red, red},       {Quarvin::Ostrand::DataContainers::EC::magenta, magenta}};
+            {Quarvin::Ostrand::DataContainers::EC::black, black},
+            {Quarvin::Ostrand::DataContainers::EC::gray, gray},
+            {Quarvin::Ostrand::DataContainers::EC::green, green},
+            {Quarvin::Ostrand::DataContainers::EC::yellow, yellow},
+            {Quarvin::Ostrand::DataContainers::EC::orange, orange},
+            {Quarvin::Ostrand::DataContainers::EC::blue, blue},
+            {Quarvin::Ostrand::DataContainers::EC::red, red},
+            {Quarvin::Ostrand::DataContainers::EC::magenta, magenta}};
     };
 
     // Tag names, each the text of its own name.

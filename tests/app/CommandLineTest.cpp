@@ -17,21 +17,21 @@ TEST_P(CommandLineRefuses, WithAClearReason) {
     EXPECT_NE(r.error.find(GetParam().error), std::string::npos) << r.error;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CommandLineRefuses,
-                         ::testing::Values(BadArgs{{"--window"}, "unknown argument \"--window\""},
-                                           BadArgs{{"--frames"}, "--frames needs"},
-                                           BadArgs{{"--frames", "12x"}, "got \"12x\""},
-                                           BadArgs{{"--frames", "-3"}, "got \"-3\""},
-                                           BadArgs{{"--data-dir"}, "--data-dir needs a folder"},
-                                           BadArgs{{"--assets", ""}, "--assets needs a folder"},
-                                           BadArgs{{"--screenshot"}, "--screenshot needs a file"},
-                                           BadArgs{{"--input-script", ""}, "--input-script needs a file"},
-                                           BadArgs{{"--screenshot-every", "0", "/tmp/s"}, "a number of frames from 1"},
-                                           BadArgs{{"--screenshot-every", "5"}, "needs a folder after the number"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommandLineRefuses,
+    ::testing::Values(BadArgs{{"--window"}, "unknown argument \"--window\""},
+                      BadArgs{{"--frames"}, "--frames needs"}, BadArgs{{"--frames", "12x"}, "got \"12x\""},
+                      BadArgs{{"--frames", "-3"}, "got \"-3\""},
+                      BadArgs{{"--data-dir"}, "--data-dir needs a folder"},
+                      BadArgs{{"--assets", ""}, "--assets needs a folder"},
+                      BadArgs{{"--screenshot"}, "--screenshot needs a file"},
+                      BadArgs{{"--input-script", ""}, "--input-script needs a file"},
+                      BadArgs{{"--screenshot-every", "0", "/tmp/s"}, "a number of frames from 1"},
+                      BadArgs{{"--screenshot-every", "5"}, "needs a folder after the number"}));
 
 TEST(CommandLine, ReadsEveryOption) {
-    App::ParseResult r =
-        App::ParseCommandLine({"--headless", "--frames", "120", "--data-dir", "/tmp/d", "--assets", "/tmp/a"});
+    App::ParseResult r = App::ParseCommandLine(
+        {"--headless", "--frames", "120", "--data-dir", "/tmp/d", "--assets", "/tmp/a"});
     ASSERT_TRUE(r.options.has_value());
     EXPECT_TRUE(r.options->headless);
     EXPECT_EQ(r.options->frames, 120);

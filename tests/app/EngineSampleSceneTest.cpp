@@ -30,8 +30,9 @@ TEST(EngineSampleScene, DrawsSkyGroundShapesAndShadows) {
     ASSERT_TRUE(renderer) << error;
     Resources::Root(TANKMERGE_ASSETS);
     SceneManager::LoadScene("EngineSample");
-    const std::string path =
-        (std::filesystem::temp_directory_path() / ("tankmerge_sample_scene_" + std::to_string(getpid()) + ".png")).string();
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("tankmerge_sample_scene_" + std::to_string(getpid()) + ".png"))
+                                 .string();
     runtime.RunFrames(2);
     ScreenCapture::CaptureScreenshot(path);
     runtime.Step();
@@ -53,7 +54,8 @@ TEST(EngineSampleScene, DrawsSkyGroundShapesAndShadows) {
     EXPECT_GT(grass.g, grass.r + 0.1f);
     EXPECT_GT(grass.g, grass.b + 0.1f);
 
-    const Color red = around({-2.5f, 1.5f, -1}), blue = around({2.5f, 0.9f, -1.9f}), yellow = around({0, 1, 3.5f});
+    const Color red = around({-2.5f, 1.5f, -1}), blue = around({2.5f, 0.9f, -1.9f}),
+                yellow = around({0, 1, 3.5f});
     EXPECT_GT(red.r, 0.5f);
     EXPECT_LT(red.g, 0.25f);
     EXPECT_GT(blue.b, 0.5f);

@@ -23,8 +23,8 @@ struct Outcome {
 // Runs the game with `args`, its saved data and its error output in `dir`.
 Outcome Tankmerge(const fs::path& dir, const std::string& args, const std::string& environment = "") {
     const fs::path err = dir / "stderr.txt";
-    const std::string command = environment + " " TANKMERGE_EXE " --data-dir " + (dir / "data").string() + " " +
-                                args + " >/dev/null 2>" + err.string();
+    const std::string command = environment + " " TANKMERGE_EXE " --data-dir " + (dir / "data").string() +
+                                " " + args + " >/dev/null 2>" + err.string();
     const int status = std::system(command.c_str());
     std::stringstream text;
     text << std::ifstream(err).rdbuf();
@@ -46,7 +46,8 @@ protected:
 
 TEST_F(Program, HeadlessRunWritesTheLastFrameAndEveryKthFrame) {
     const fs::path shot = dir / "out.png", every = dir / "every";
-    const Outcome run = Tankmerge(dir, "--headless --frames 5 --screenshot " + shot.string() + " --screenshot-every 2 " + every.string());
+    const Outcome run = Tankmerge(dir, "--headless --frames 5 --screenshot " + shot.string() +
+                                           " --screenshot-every 2 " + every.string());
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     Engine::Texture2D image;
     std::string error;
@@ -61,7 +62,8 @@ TEST_F(Program, HeadlessRunWritesTheLastFrameAndEveryKthFrame) {
 
 TEST_F(Program, AScriptIsReplayedAndABrokenOneIsRefusedWithItsPlace) {
     const fs::path good = dir / "good.json", bad = dir / "bad.json";
-    std::ofstream(good) << R"({"events": [{"at": 2, "touch": "tap", "position": [270, 480]}, {"at": 3, "key": "Escape"}]})";
+    std::ofstream(good)
+        << R"({"events": [{"at": 2, "touch": "tap", "position": [270, 480]}, {"at": 3, "key": "Escape"}]})";
     std::ofstream(bad) << "{\"events\": [\n  {\"at\": 2 \"key\": \"Space\"}]}";
     EXPECT_EQ(Tankmerge(dir, "--headless --frames 4 --input-script " + good.string()).exitCode, 0);
     const Outcome run = Tankmerge(dir, "--headless --frames 4 --input-script " + bad.string());

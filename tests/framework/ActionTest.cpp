@@ -22,8 +22,12 @@ using Quarvin::Utils::Action;
 TEST(Action, IdentityFollowsTheCallableOrTheBoundMethod) {
     std::vector<std::string> journal;
     Fixtures::Counter first{&journal}, second{&journal};
-    const Action<int> lambda = [&journal](int value) { journal.push_back("lambda " + std::to_string(value)); };
-    const Action<int> sameLambdaAgain = [&journal](int value) { journal.push_back("lambda " + std::to_string(value)); };
+    const Action<int> lambda = [&journal](int value) {
+        journal.push_back("lambda " + std::to_string(value));
+    };
+    const Action<int> sameLambdaAgain = [&journal](int value) {
+        journal.push_back("lambda " + std::to_string(value));
+    };
     auto hit = [](Fixtures::Counter& c) { return Action<int>::Bind(&c, &Fixtures::Counter::Hit, "Hit"); };
 
     EXPECT_EQ(lambda, Action<int>(lambda));
@@ -36,8 +40,10 @@ TEST(Action, IdentityFollowsTheCallableOrTheBoundMethod) {
     all -= hit(first);
     all -= sameLambdaAgain;
     all.Invoke(7);
-    EXPECT_EQ(journal, (std::vector<std::string>{"hit 7", "lambda 7"})) << "the last occurrence left; a stranger changes nothing";
-    EXPECT_EQ((hit(first) + lambda + hit(first)) - (hit(first) + lambda), hit(first)) << "a run leaves as a whole";
+    EXPECT_EQ(journal, (std::vector<std::string>{"hit 7", "lambda 7"}))
+        << "the last occurrence left; a stranger changes nothing";
+    EXPECT_EQ((hit(first) + lambda + hit(first)) - (hit(first) + lambda), hit(first))
+        << "a run leaves as a whole";
 }
 
 TEST(Action, ACallRunsTheListAsItWasWhenItBegan) {

@@ -11,7 +11,9 @@ namespace Fixtures {
 // A listener object whose method is subscribed as a bound callback.
 struct Radio {
     std::vector<std::string>* journal = nullptr;
-    void OnSignal(Quarvin::Utils::EventParams args) { journal->push_back("radio " + std::to_string(args.Next<int>())); }
+    void OnSignal(Quarvin::Utils::EventParams args) {
+        journal->push_back("radio " + std::to_string(args.Next<int>()));
+    }
 };
 
 } // namespace Fixtures
@@ -57,7 +59,9 @@ TEST_F(BroadcasterTest, DefaultListenersRunInOrderAndTheLastOccurrenceLeaves) {
 
 TEST_F(BroadcasterTest, ABoundMethodIsRemovedByBindingItAgain) {
     Fixtures::Radio radio{&journal};
-    auto signal = [&radio] { return Action<EventParams>::Bind(&radio, &Fixtures::Radio::OnSignal, "OnSignal"); };
+    auto signal = [&radio] {
+        return Action<EventParams>::Bind(&radio, &Fixtures::Radio::OnSignal, "OnSignal");
+    };
     bus.AddListener(5, signal());
     bus.AddListener(5, signal());
     bus.RemoveListener(5, signal());
@@ -91,7 +95,8 @@ TEST_F(BroadcasterTest, PerObjectListenersHearOnlyRaisesAtTheirObject) {
 
     bus.Invoke(tank, 5, true, EventParams::Empty);
     bus.Invoke(Engine::Ref<Engine::Component>(tankPart), 5, true, EventParams::Empty);
-    EXPECT_EQ(Heard(), (std::vector<std::string>{"tank hit", "tank hit"})) << "the default listeners are not asked";
+    EXPECT_EQ(Heard(), (std::vector<std::string>{"tank hit", "tank hit"}))
+        << "the default listeners are not asked";
     bus.Invoke(other, 5, true, EventParams::Empty);
     bus.Invoke(tank, 6, true, EventParams::Empty);
     bus.Invoke(5, EventParams::Empty);
@@ -112,7 +117,8 @@ TEST_F(BroadcasterTest, ADestroyedObjectIsNotRaisedAtAndNoNewObjectInheritsItsLi
     bus.AddListener(tank, 5, Listener("dead tank"));
     Engine::Object::DestroyImmediate(tank);
     bus.Invoke(kept, 5, true, EventParams::Empty);
-    for (int i = 0; i < 3; ++i) bus.Invoke(Engine::GameObject::Create("new tank"), 5, false, EventParams::Empty);
+    for (int i = 0; i < 3; ++i)
+        bus.Invoke(Engine::GameObject::Create("new tank"), 5, false, EventParams::Empty);
     EXPECT_TRUE(Heard().empty());
 }
 

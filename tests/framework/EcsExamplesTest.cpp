@@ -30,9 +30,12 @@ protected:
         return go;
     }
     static void Execute(Engine::GameObject* go, int times) {
-        for (int i = 0; i < times; ++i) go->GetComponent<CExampleComponent1>()->ExampleRC.Execute();
+        for (int i = 0; i < times; ++i)
+            go->GetComponent<CExampleComponent1>()->ExampleRC.Execute();
     }
-    static int Count(Engine::GameObject* go) { return go->GetComponent<CExampleComponent2>()->ExampleIntProperty; }
+    static int Count(Engine::GameObject* go) {
+        return go->GetComponent<CExampleComponent2>()->ExampleIntProperty;
+    }
     int Logged(const std::string& line) const { return log.Count(Engine::LogType::Log, line); }
 };
 
@@ -69,9 +72,10 @@ TEST_F(EcsExamples, TheCountingDownSystemStartsSlowlyAndWorksAlone) {
     runtime.RunFor(0.2);
     Execute(thing, 2);
     EXPECT_EQ(Count(thing), -2);
-    EXPECT_EQ(Errors("Missing required system! EntitySystem = Tarnix.Examples.Systems.ESExampleOnEntitySystem2; "
-                     "requiredSystem = Tarnix.Examples.Systems.ESExampleOnEntitySystem1"),
-              2)
+    EXPECT_EQ(
+        Errors("Missing required system! EntitySystem = Tarnix.Examples.Systems.ESExampleOnEntitySystem2; "
+               "requiredSystem = Tarnix.Examples.Systems.ESExampleOnEntitySystem1"),
+        2)
         << "at the start hook and after the start-up";
 }
 
@@ -85,8 +89,10 @@ class RotatingThings : public EcsExamples, public ::testing::WithParamInterface<
 
 TEST_P(RotatingThings, CircleTheirCreationSpotAtEachPhysicsStep) {
     runtime.FrameDuration(0.02); // one physics step per frame
-    if (GetParam().perComponent) Spawn<CSRotatingThing>("CSRotatingThing");
-    else Spawn<ESRotatingThing>("ESRotatingThing");
+    if (GetParam().perComponent)
+        Spawn<CSRotatingThing>("CSRotatingThing");
+    else
+        Spawn<ESRotatingThing>("ESRotatingThing");
     Engine::GameObject* go = Engine::GameObject::Create("thing");
     go->SetActive(false);
     go->transform().position({2, 3, 5});
@@ -106,7 +112,8 @@ TEST_P(RotatingThings, CircleTheirCreationSpotAtEachPhysicsStep) {
 INSTANTIATE_TEST_SUITE_P(
     Systems, RotatingThings,
     ::testing::Values(RotationCase{"StillPerEntity", false, 0, {3.5f, 3, 0}},
-                      RotationCase{"QuarterTurnPerEntity", false, std::numbers::pi_v<float> / 2, {2, 4.5f, 0}},
+                      RotationCase{
+                          "QuarterTurnPerEntity", false, std::numbers::pi_v<float> / 2, {2, 4.5f, 0}},
                       RotationCase{"HalfTurnPerComponent", true, std::numbers::pi_v<float>, {0.5f, 3, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -129,7 +136,8 @@ TEST_P(DelayedRegistrationLine, ComesFiveSecondsLaterUnlessEitherSideIsDisabled)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DelayedRegistrationLine,
-                         ::testing::Values(DelayedLineCase{"Kept", false, false, 1}, DelayedLineCase{"ComponentDisabled", true, false, 0},
+                         ::testing::Values(DelayedLineCase{"Kept", false, false, 1},
+                                           DelayedLineCase{"ComponentDisabled", true, false, 0},
                                            DelayedLineCase{"SystemDisabled", false, true, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -20,9 +20,14 @@ class Entities : public TestSupport::FrameworkTest {
 protected:
     void SetUp() override {
         EntitiesContainer* container = EntitiesContainer::Instance();
-        container->EntityRegistered.Subscribe([this](const Engine::Ref<Entity>& e) { Note("registered", e); }).AddTo(events);
-        container->EntityRegistrationUpdated.Subscribe([this](const Engine::Ref<Entity>& e) { Note("updated", e); }).AddTo(events);
-        container->EntityUnregistered.Subscribe([this](const Engine::Ref<Entity>& e) { Note("unregistered", e); }).AddTo(events);
+        container->EntityRegistered.Subscribe([this](const Engine::Ref<Entity>& e) { Note("registered", e); })
+            .AddTo(events);
+        container->EntityRegistrationUpdated
+            .Subscribe([this](const Engine::Ref<Entity>& e) { Note("updated", e); })
+            .AddTo(events);
+        container->EntityUnregistered
+            .Subscribe([this](const Engine::Ref<Entity>& e) { Note("unregistered", e); })
+            .AddTo(events);
     }
     // An object with a tank and a health record, started.
     Engine::GameObject* Unit(const std::string& name) {
@@ -34,7 +39,8 @@ protected:
     }
     void Note(const char* what, const Engine::Ref<Entity>& entity) {
         std::string line = std::string(what) + " " + entity->gameObject().Name() + " {";
-        for (const Engine::TypeInfo* type : entity->EnabledComponents()) line += " " + type->shortName;
+        for (const Engine::TypeInfo* type : entity->EnabledComponents())
+            line += " " + type->shortName;
         journal.push_back(line + " }");
     }
     Engine::CompositeDisposable events;
@@ -89,7 +95,8 @@ TEST_F(Entities, RecordsAreFoundByTheirExactClassOnly) {
     EXPECT_NE(entity->EComponent<Fixtures::CBossTank>(), nullptr);
     EXPECT_EQ(entity->EComponent<CTank>(), nullptr);
     EXPECT_EQ(CTank::GetAllEntities().size(), 0u);
-    EXPECT_EQ(Fixtures::CBossTank::GetAllEntities().size(), 0u) << "the boss's own class is not the T it registers as";
+    EXPECT_EQ(Fixtures::CBossTank::GetAllEntities().size(), 0u)
+        << "the boss's own class is not the T it registers as";
     entity->DisableComponent<CTank>();
     EXPECT_TRUE(go->GetComponent<Fixtures::CBossTank>()->enabled());
 }
@@ -112,7 +119,8 @@ TEST_F(Entities, TheRegistryListsOnlyEnabledRecordsOfEnabledEntitiesInRegistrati
     b->GetComponent<CTank>()->Disable();
     c->GetComponent<Entity>()->enabled(false);
     runtime.Step();
-    std::vector<Engine::Ref<Entity>> tanks = EntitiesContainer::Instance()->GetAllEntitiesWithComponent(CTank::StaticType());
+    std::vector<Engine::Ref<Entity>> tanks =
+        EntitiesContainer::Instance()->GetAllEntitiesWithComponent(CTank::StaticType());
     ASSERT_EQ(tanks.size(), 1u);
     EXPECT_EQ(tanks[0].TryGet(), a->GetComponent<Entity>());
     EXPECT_EQ(CHealth::GetAllEntities().size(), 2u);
@@ -143,9 +151,10 @@ TEST_F(Entities, EntitiesOutliveTheirRegistrySafely) {
 TEST_F(Entities, RecordsDeclaringEngineHooksAreReported) {
     Engine::GameObject::Create("hooked")->AddComponent<Fixtures::CHooked>();
     EXPECT_EQ(log.Messages(Engine::LogType::Error),
-              (std::vector<std::string>{
-                  "[EntityComponent]: Prohibited method declared! EntityComponent = Fixtures.CHooked; methodName = Update",
-                  "[EntityComponent]: Prohibited method declared! EntityComponent = Fixtures.CHooked; methodName = FixedUpdate"}));
+              (std::vector<std::string>{"[EntityComponent]: Prohibited method declared! EntityComponent = "
+                                        "Fixtures.CHooked; methodName = Update",
+                                        "[EntityComponent]: Prohibited method declared! EntityComponent = "
+                                        "Fixtures.CHooked; methodName = FixedUpdate"}));
 }
 
 } // namespace

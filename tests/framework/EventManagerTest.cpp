@@ -25,16 +25,17 @@ TEST_F(EventManagerTest, EachFamilyHearsItsOwnRaisesAndTheDocumentedNeighbours) 
     Manager(false);
     EventManager::StartListening("hit", Action<>([this] { journal.push_back("plain"); }));
     EventManager::StartListening("hit", Action<std::any>([this](std::any p) {
-        journal.push_back("object " + std::to_string(std::any_cast<int>(p)));
-    }));
-    EventManager::StartListening<int>("hit", Action<int>([this](int p) { journal.push_back("int " + std::to_string(p)); }));
+                                     journal.push_back("object " + std::to_string(std::any_cast<int>(p)));
+                                 }));
+    EventManager::StartListening<int>(
+        "hit", Action<int>([this](int p) { journal.push_back("int " + std::to_string(p)); }));
     EventManager::StartListening<float>("shot", Action<float>([this](float) { journal.push_back("float"); }));
     EventManager::StartListening<int, int>("hit", Action<int, int>([this](int a, int b) {
-        journal.push_back("pair " + std::to_string(a + b));
-    }));
+                                               journal.push_back("pair " + std::to_string(a + b));
+                                           }));
     EventManager::StartListening<int, int, int>("hit", Action<int, int, int>([this](int a, int b, int c) {
-        journal.push_back("triple " + std::to_string(a + b + c));
-    }));
+                                                    journal.push_back("triple " + std::to_string(a + b + c));
+                                                }));
 
     EventManager::TriggerEvent("hit");
     EXPECT_EQ(Heard(), (std::vector<std::string>{"plain"}));
@@ -47,7 +48,8 @@ TEST_F(EventManagerTest, EachFamilyHearsItsOwnRaisesAndTheDocumentedNeighbours) 
     EXPECT_EQ(Heard(), (std::vector<std::string>{"pair 3", "triple 6"}));
     EventManager::TriggerEvent("shot", 2.5);
     EXPECT_TRUE(Heard().empty()) << "a double is not heard by float listeners";
-    EXPECT_THROW(EventManager::StartListening<float>("hit", Action<float>([](float) {})), std::invalid_argument);
+    EXPECT_THROW(EventManager::StartListening<float>("hit", Action<float>([](float) {})),
+                 std::invalid_argument);
 }
 
 TEST_F(EventManagerTest, StoppingRemovesTheLastOccurrence) {
@@ -73,8 +75,9 @@ TEST_F(EventManagerTest, LoggingWritesEachStepButNotTheResourceRaises) {
     EventManager::TriggerEvent("hit", 1);
     EventManager::StopListening("ResourceGenerated", plain);
     EXPECT_EQ(Heard(), (std::vector<std::string>{"plain"}));
-    EXPECT_EQ(ErrorLines(), (std::vector<std::string>{"Subscribed to ResourceGenerated", "[T] Subscribed to hit", "[P] Firing hit",
-                                                      "[T] Firing hit", "Unsubscribed from ResourceGenerated"}));
+    EXPECT_EQ(ErrorLines(), (std::vector<std::string>{
+                                "Subscribed to ResourceGenerated", "[T] Subscribed to hit", "[P] Firing hit",
+                                "[T] Firing hit", "Unsubscribed from ResourceGenerated"}));
 }
 
 TEST_F(EventManagerTest, WithoutAManagerCallsAreReportedAndDoNothing) {

@@ -18,11 +18,13 @@ class BoundedEnds : public ::testing::TestWithParam<EndCase> {};
 
 TEST_P(BoundedEnds, ThePastCapacityElementLeavesAtTheFarEnd) {
     ExtendedStack<std::string> stack(2);
-    for (const char* item : {"a", "b", "c"}) GetParam().atBottom ? stack.Add(item) : stack.Push(item);
+    for (const char* item : {"a", "b", "c"})
+        GetParam().atBottom ? stack.Add(item) : stack.Push(item);
     EXPECT_EQ(stack.ToArray(), GetParam().topToBottom);
 }
 INSTANTIATE_TEST_SUITE_P(Capacity2, BoundedEnds,
-                         ::testing::Values(EndCase{"Push", false, {"c", "b"}}, EndCase{"Add", true, {"b", "c"}}),
+                         ::testing::Values(EndCase{"Push", false, {"c", "b"}},
+                                           EndCase{"Add", true, {"b", "c"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ExtendedStack, RemoweAllTakesEveryHeldRecordAndNullEmptiesTheStack) {
@@ -48,7 +50,8 @@ TEST(ExtendedStack, EmptyEnds) {
 
 TEST(ExtendedStack, PopPushOverrideAndRemoveWorkFromTheTop) {
     ExtendedStack<int> stack;
-    for (int v : {1, 2, 1, 3}) stack.Push(v);
+    for (int v : {1, 2, 1, 3})
+        stack.Push(v);
     stack.PushOverride(4);
     stack.Remove(1);
     EXPECT_EQ(stack.ToArray(), (std::vector<int>{4, 2, 1}));

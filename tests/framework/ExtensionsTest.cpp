@@ -19,7 +19,8 @@ class Extensions : public TestSupport::FrameworkTest {};
 TEST_F(Extensions, ARandomElementOfOneIsThatElementAndOfNoneIsAnError) {
     Engine::Random::InitState(7);
     const std::list<int> one{42};
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(IEnumerableExtension::GetRandomElement(one), 42);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(IEnumerableExtension::GetRandomElement(one), 42);
     const std::vector<int> none;
     EXPECT_THROW(IEnumerableExtension::GetRandomElement(none), std::out_of_range);
     EXPECT_EQ(Errors("Couldn't get random element. Source IEnumerable is empty."), 1);
@@ -29,7 +30,8 @@ TEST_F(Extensions, ARandomElementCoversTheWholeSequence) {
     Engine::Random::InitState(11);
     const std::vector<int> source{1, 2, 3};
     std::vector<int> seen(4, 0);
-    for (int i = 0; i < 200; ++i) ++seen[IEnumerableExtension::GetRandomElement(source)];
+    for (int i = 0; i < 200; ++i)
+        ++seen[IEnumerableExtension::GetRandomElement(source)];
     EXPECT_GT(seen[1], 0);
     EXPECT_GT(seen[2], 0);
     EXPECT_GT(seen[3], 0);
@@ -48,7 +50,8 @@ TEST_P(Containing, AllAndAny) {
 }
 INSTANTIATE_TEST_SUITE_P(Targets, Containing,
                          ::testing::Values(ContainsCase{{}, true, false}, ContainsCase{{1, 3}, true, true},
-                                           ContainsCase{{3, 9}, false, true}, ContainsCase{{8, 9}, false, false}));
+                                           ContainsCase{{3, 9}, false, true},
+                                           ContainsCase{{8, 9}, false, false}));
 
 TEST_F(Extensions, ForEachWalksInOrder) {
     std::vector<int> seen;

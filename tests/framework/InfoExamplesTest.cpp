@@ -23,7 +23,8 @@ protected:
     std::vector<std::string> NewLines() {
         std::vector<std::string> lines;
         const std::vector<std::string> all = log.Messages(Engine::LogType::Log);
-        for (std::size_t i = _seen; i < all.size(); ++i) lines.push_back(all[i]);
+        for (std::size_t i = _seen; i < all.size(); ++i)
+            lines.push_back(all[i]);
         _seen = all.size();
         return lines;
     }
@@ -53,21 +54,24 @@ TEST_F(InfoExamples, ALateSystemMeetsItsInfosOnceItHasStarted) {
     EXPECT_EQ(NewLines(), (std::vector<std::string>{"[ExampleInfo1]: ExampleInfo1 is enabled."}));
     runtime.RunFor(1.0);
     const std::vector<std::string> started = NewLines();
-    EXPECT_EQ(Events(started), (std::vector<std::string>{"[ExampleSystem]: ExampleSystem is enabled.",
-                                                         "[ExampleSystem]: new info2 with FloatProperty=1.5 registered.",
-                                                         "[ExampleSystem]: new info1 with IntProperty=7 registered. (first)"}))
+    EXPECT_EQ(Events(started),
+              (std::vector<std::string>{"[ExampleSystem]: ExampleSystem is enabled.",
+                                        "[ExampleSystem]: new info2 with FloatProperty=1.5 registered.",
+                                        "[ExampleSystem]: new info1 with IntProperty=7 registered. (first)"}))
         << "the walked info first, then the announced one";
 
     runtime.RunFrames(4);
     const std::vector<std::string> ticking = NewLines();
     EXPECT_EQ(CountOf(ticking, "[ExampleSystem]: on update actions on 1 of infos1 and 1 of infos2."), 4);
-    EXPECT_EQ(CountOf(ticking, "[ExampleSystem]: on fixed update actions on 1 of infos1 and 1 of infos2."), 10)
+    EXPECT_EQ(CountOf(ticking, "[ExampleSystem]: on fixed update actions on 1 of infos1 and 1 of infos2."),
+              10)
         << "two and a half physics steps of 0.02 s in each frame of 0.05 s";
 
     first->enabled(false);
     runtime.Step();
     const std::vector<std::string> left = NewLines();
-    EXPECT_EQ(Events(left), (std::vector<std::string>{"[ExampleSystem]: info1 with IntProperty=7 was removed."}));
+    EXPECT_EQ(Events(left),
+              (std::vector<std::string>{"[ExampleSystem]: info1 with IntProperty=7 was removed."}));
     EXPECT_EQ(CountOf(left, "[ExampleSystem]: on update actions on 0 of infos1 and 1 of infos2."), 1);
     Engine::GameObject::Find("system")->SetActive(false);
     EXPECT_EQ(NewLines(), (std::vector<std::string>{"[ExampleSystem]: ExampleSystem disabled."}));
@@ -82,7 +86,9 @@ TEST_F(InfoExamples, AnInfoDisabledDuringItsStartUpNeverJoins) {
     first->enabled(false);
     runtime.RunFor(3.0);
     const std::vector<std::string> lines = NewLines();
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find("info1 with") != std::string::npos; }), 0)
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.find("info1 with") != std::string::npos; }),
+              0)
         << "no registration and no removal";
     EXPECT_GT(CountOf(lines, "\t [EMIS1] -> info1count=0;"), 0);
     EXPECT_EQ(CountOf(lines, "\t [EMIS1] -> info1count=1;"), 0);
@@ -101,9 +107,12 @@ TEST_F(InfoExamples, TheFiveClassSystemCountsAllButAnnouncesOnlyTwo) {
                                                             "\t [EMIS] -> new info1 #fifth# -> 4",
                                                             "\t [EMIS] -> new info1 #fifth again# -> 5"}));
     runtime.Step();
-    EXPECT_EQ(NewLines(), (std::vector<std::string>{"\t [EMIS] -> info1count=0; info2count=1; info3count=1; info4count=1; info5count=2;"}));
+    EXPECT_EQ(NewLines(),
+              (std::vector<std::string>{
+                  "\t [EMIS] -> info1count=0; info2count=1; info3count=1; info4count=1; info5count=2;"}));
     runtime.RunFor(2.0);
-    EXPECT_EQ(NewLines().back(), "\t [EMIS] -> info1count=1; info2count=1; info3count=1; info4count=1; info5count=2;");
+    EXPECT_EQ(NewLines().back(),
+              "\t [EMIS] -> info1count=1; info2count=1; info3count=1; info4count=1; info5count=2;");
 }
 
 } // namespace

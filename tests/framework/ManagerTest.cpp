@@ -21,9 +21,8 @@ class ManagerLifeCycle : public TestSupport::FrameworkTest {
 protected:
     // An MAlpha whose start-up waits for `gate`.
     MAlpha* Gated(const std::string& name, Engine::TaskCompletionSource<>& gate) {
-        return Spawn<MAlpha>(name, [&gate](MAlpha& m) {
-            m.script = [&gate](MAlpha&) -> Engine::Task<> { co_await gate; };
-        });
+        return Spawn<MAlpha>(
+            name, [&gate](MAlpha& m) { m.script = [&gate](MAlpha&) -> Engine::Task<> { co_await gate; }; });
     }
 };
 
@@ -75,11 +74,14 @@ TEST_F(ManagerLifeCycle, ForceWithAnotherRegisteredLogsAndTheCallersPendingStepR
     auto* first = Engine::GameObject::Create("first")->AddComponent<MAlpha>();
     Engine::TaskCompletionSource<> gate;
     MAlpha* second = Gated("second", gate);
-    EXPECT_EQ(Errors("[ManagersContainer]: Couldn't add Fixtures.MStep<1> manager to catalog Another instance of this "
-                     "manager is already added."),
-              1);
+    EXPECT_EQ(
+        Errors(
+            "[ManagersContainer]: Couldn't add Fixtures.MStep<1> manager to catalog Another instance of this "
+            "manager is already added."),
+        1);
     second->ForceRegistration();
-    EXPECT_EQ(log.Count(Engine::LogType::Log, "[Manager]: Manager Fixtures.MStep<1> is already registered."), 1);
+    EXPECT_EQ(log.Count(Engine::LogType::Log, "[Manager]: Manager Fixtures.MStep<1> is already registered."),
+              1);
     gate.SetResult();
     EXPECT_EQ(Managers::Resolve<MAlpha>(), first);
     EXPECT_EQ(Errors("Couldn't register manager"), 0) << "the pending step no longer tries";
@@ -97,9 +99,11 @@ TEST_F(ManagerLifeCycle, ForceRegistersAtOnceWithoutWaitingForTheStep) {
 TEST_F(ManagerLifeCycle, ARefusedDuplicateLeavingKeepsTheRegisteredManager) {
     auto* first = Engine::GameObject::Create("first")->AddComponent<MAlpha>();
     auto* duplicate = Engine::GameObject::Create("second")->AddComponent<MAlpha>();
-    EXPECT_EQ(Errors("[ManagersContainer]: Couldn't register manager Fixtures.MStep<1> -> second! Another instance of "
-                     "this manager is already registered."),
-              1);
+    EXPECT_EQ(
+        Errors(
+            "[ManagersContainer]: Couldn't register manager Fixtures.MStep<1> -> second! Another instance of "
+            "this manager is already registered."),
+        1);
     duplicate->enabled(false);
     duplicate->AbortRegistration();
     Engine::Object::Destroy(&duplicate->gameObject());
@@ -143,9 +147,11 @@ TEST_F(ManagerLifeCycle, DestructionTakesTheClassOutOfTheCatalogue) {
 
 TEST_F(ManagerLifeCycle, DeclaredEngineHooksAreReportedAtConstruction) {
     Engine::GameObject::Create("MHooked")->AddComponent<Fixtures::MHooked>();
-    EXPECT_EQ(log.Messages(Engine::LogType::Error),
-              (std::vector<std::string>{"[Manager]: Prohibited method declared! Manager = Fixtures.MHooked; methodName = Start",
-                                        "[Manager]: Prohibited method declared! Manager = Fixtures.MHooked; methodName = OnDestroy"}));
+    EXPECT_EQ(
+        log.Messages(Engine::LogType::Error),
+        (std::vector<std::string>{
+            "[Manager]: Prohibited method declared! Manager = Fixtures.MHooked; methodName = Start",
+            "[Manager]: Prohibited method declared! Manager = Fixtures.MHooked; methodName = OnDestroy"}));
     EXPECT_NE(Managers::Resolve<Fixtures::MHooked>(), nullptr) << "nothing is refused";
 }
 
@@ -156,7 +162,8 @@ TEST_F(ManagerLifeCycle, AfterQuitTheRegistryIsGoneAndLeavingSkipsIt) {
     manager->enabled(false);
     EXPECT_EQ(manager->disables, 1);
     EXPECT_EQ(log.Count(Engine::LogType::Warning,
-                        "[Singleton] Instance 'Selvane.Common.ManagersCore.ManagersContainer' already destroyed. Returning null."),
+                        "[Singleton] Instance 'Selvane.Common.ManagersCore.ManagersContainer' already "
+                        "destroyed. Returning null."),
               1);
     EXPECT_EQ(Managers::Resolve<MAlpha>(), nullptr);
 }

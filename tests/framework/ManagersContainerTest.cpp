@@ -13,10 +13,13 @@ using Selvane::Common::ManagersCore::ManagersContainer;
 
 class ManagerRegistry : public TestSupport::FrameworkTest {
 protected:
-    template <class M> M* Add(const std::string& name = "manager") { return Engine::GameObject::Create(name)->AddComponent<M>(); }
+    template <class M> M* Add(const std::string& name = "manager") {
+        return Engine::GameObject::Create(name)->AddComponent<M>();
+    }
     // A manager whose start-up waits for `gate`.
     template <class M> M* Gated(Engine::TaskCompletionSource<>& gate) {
-        return Spawn<M>("gated", [&gate](M& m) { m.script = [&gate](M&) -> Engine::Task<> { co_await gate; }; });
+        return Spawn<M>("gated",
+                        [&gate](M& m) { m.script = [&gate](M&) -> Engine::Task<> { co_await gate; }; });
     }
 };
 
@@ -41,10 +44,12 @@ TEST_P(ManagerTimeOut, ThirtySecondsOfRealTimeEvenWhileTheGameIsPaused) {
     ASSERT_TRUE(resolved.IsCompleted());
     EXPECT_EQ(resolved.Result().TryGet(), GetParam().resolved ? alpha : nullptr);
     const int expectedLines = GetParam().resolved ? 0 : 1;
-    EXPECT_EQ(Errors("[ManagersContainer]: Awaiting for Fixtures.MStep<1> Manager timed out!"), expectedLines);
+    EXPECT_EQ(Errors("[ManagersContainer]: Awaiting for Fixtures.MStep<1> Manager timed out!"),
+              expectedLines);
     EXPECT_EQ(Errors("StackTrace: "), expectedLines);
 }
-INSTANTIATE_TEST_SUITE_P(RealTime, ManagerTimeOut, ::testing::Values(TimeOutCase{29.0, true}, TimeOutCase{31.0, false}));
+INSTANTIATE_TEST_SUITE_P(RealTime, ManagerTimeOut,
+                         ::testing::Values(TimeOutCase{29.0, true}, TimeOutCase{31.0, false}));
 
 TEST_F(ManagerRegistry, AChainOfAwaitingManagersCompletesInsideTheLastRegistration) {
     Spawn<MAlpha>("MAlpha", [](MAlpha& m) {

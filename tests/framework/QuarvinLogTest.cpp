@@ -20,7 +20,8 @@ protected:
     }
     std::vector<std::string> Stored() const {
         std::vector<std::string> out;
-        for (const auto& record : *QuarvinLog::CurrentMessages()) out.push_back(record->Condition);
+        for (const auto& record : *QuarvinLog::CurrentMessages())
+            out.push_back(record->Condition);
         return out;
     }
     bool engineLogAfterInit = true;
@@ -48,17 +49,21 @@ TEST_P(StudioLogFilter, KeepsWhatIsAtLeastAsSevereAsTheFilterAndEveryException) 
     Engine::Debug::Write(GetParam().type, "message");
     EXPECT_EQ(QuarvinLog::CurrentMessages()->Count(), GetParam().stored ? 1 : 0);
 }
-INSTANTIATE_TEST_SUITE_P(
-    Levels, StudioLogFilter,
-    ::testing::Values(FilterCase{LogType::Error, LogType::Error, true}, FilterCase{LogType::Error, LogType::Assert, false},
-                      FilterCase{LogType::Error, LogType::Warning, false}, FilterCase{LogType::Error, LogType::Log, false},
-                      FilterCase{LogType::Error, LogType::Exception, true}, FilterCase{LogType::Warning, LogType::Error, true},
-                      FilterCase{LogType::Warning, LogType::Assert, true}, FilterCase{LogType::Warning, LogType::Warning, true},
-                      FilterCase{LogType::Warning, LogType::Log, false},
-                      FilterCase{LogType::Warning, LogType::Exception, true}));
+INSTANTIATE_TEST_SUITE_P(Levels, StudioLogFilter,
+                         ::testing::Values(FilterCase{LogType::Error, LogType::Error, true},
+                                           FilterCase{LogType::Error, LogType::Assert, false},
+                                           FilterCase{LogType::Error, LogType::Warning, false},
+                                           FilterCase{LogType::Error, LogType::Log, false},
+                                           FilterCase{LogType::Error, LogType::Exception, true},
+                                           FilterCase{LogType::Warning, LogType::Error, true},
+                                           FilterCase{LogType::Warning, LogType::Assert, true},
+                                           FilterCase{LogType::Warning, LogType::Warning, true},
+                                           FilterCase{LogType::Warning, LogType::Log, false},
+                                           FilterCase{LogType::Warning, LogType::Exception, true}));
 
 TEST_F(StudioLog, KeepsTheNewestHundredNewestFirst) {
-    for (int i = 0; i < 101; ++i) Engine::Debug::LogError("e" + std::to_string(i));
+    for (int i = 0; i < 101; ++i)
+        Engine::Debug::LogError("e" + std::to_string(i));
     std::vector<std::string> stored = Stored();
     ASSERT_EQ(stored.size(), 100u);
     EXPECT_EQ(stored.front(), "e100");
@@ -90,11 +95,12 @@ TEST_P(StudioLogRecord, FormatsWithItsLevelAndColour) {
 }
 INSTANTIATE_TEST_SUITE_P(
     Levels, StudioLogRecord,
-    ::testing::Values(RecordCase{LogType::Error, "[Error] msg : ", "<color=red>[Error] msg : </color>"},
-                      RecordCase{LogType::Assert, "[Assert] msg : ", "<color=gray>[Assert] msg : </color>"},
-                      RecordCase{LogType::Warning, "[Warning] msg : ", "<color=yellow>[Warning] msg : </color>"},
-                      RecordCase{LogType::Log, "[Log] msg : ", "<color=gray>[Log] msg : </color>"},
-                      RecordCase{LogType::Exception, "[Exception] msg : ", "<color=red>[Exception] msg : </color>"}));
+    ::testing::Values(
+        RecordCase{LogType::Error, "[Error] msg : ", "<color=red>[Error] msg : </color>"},
+        RecordCase{LogType::Assert, "[Assert] msg : ", "<color=gray>[Assert] msg : </color>"},
+        RecordCase{LogType::Warning, "[Warning] msg : ", "<color=yellow>[Warning] msg : </color>"},
+        RecordCase{LogType::Log, "[Log] msg : ", "<color=gray>[Log] msg : </color>"},
+        RecordCase{LogType::Exception, "[Exception] msg : ", "<color=red>[Exception] msg : </color>"}));
 
 TEST_F(StudioLog, TheWrappersAreSilentAndTakeNullTexts) {
     log.Clear();

@@ -7,7 +7,8 @@ namespace {
 
 using Tarnix::Core::EntitiesContainer;
 
-const char* const Warning = "[Singleton] Instance 'Tarnix.Core.EntitiesContainer' already destroyed. Returning null.";
+const char* const Warning =
+    "[Singleton] Instance 'Tarnix.Core.EntitiesContainer' already destroyed. Returning null.";
 
 class SceneSingleton : public TestSupport::FrameworkTest {};
 

@@ -89,7 +89,9 @@ TEST_F(SystemCatalogue, AStartUpThatNeverEndsIsReportedAfterThirtySecondsAndStil
     runtime.RunFor(29.0);
     EXPECT_EQ(Errors("has not finished"), 0);
     runtime.RunFor(2.0);
-    EXPECT_EQ(Errors("[SystemsContainer]: System Fixtures.STagged<1> has not finished its start-up after 30 s; still waiting."), 1);
+    EXPECT_EQ(Errors("[SystemsContainer]: System Fixtures.STagged<1> has not finished its start-up after 30 "
+                     "s; still waiting."),
+              1);
     EXPECT_FALSE(all.IsCompleted());
     gate.SetResult();
     EXPECT_TRUE(all.IsCompleted());
@@ -129,7 +131,8 @@ TEST_F(SystemCatalogue, AwaitingOneSystemByClass) {
 TEST_F(SystemCatalogue, ADuplicateRunsUncataloguedAndItsDestructionRemovesTheEntry) {
     Spawn<STank>("first");
     STank* duplicate = Spawn<STank>("second");
-    EXPECT_EQ(Errors("[SystemsContainer]: Couldn't add system to catalog Fixtures.STank -> second! Another instance of "
+    EXPECT_EQ(Errors("[SystemsContainer]: Couldn't add system to catalog Fixtures.STank -> second! Another "
+                     "instance of "
                      "this system is already added."),
               1);
     EXPECT_TRUE(duplicate->Initialized().Value());

@@ -16,7 +16,8 @@ public:
     SNeedy() = default;
     void Start(int) {}
     static void Describe(Engine::TypeBuilder<SNeedy>& type) {
-        type.Attribute(Tarnix::Core::RequireAnotherSystems::Name, Tarnix::Core::RequireAnotherSystems::Of<STank, STank>());
+        type.Attribute(Tarnix::Core::RequireAnotherSystems::Name,
+                       Tarnix::Core::RequireAnotherSystems::Of<STank, STank>());
     }
 };
 
@@ -68,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(MatchCase{"Required", {&CTank::StaticType()}, {}, {"tank", "unit"}},
                       MatchCase{"Excluded", {&CTank::StaticType()}, {&CHealth::StaticType()}, {"tank"}},
                       MatchCase{"EmptyRequiredSet", {}, {}, {"tank", "unit", "medic", "boss"}},
-                      MatchCase{"BothRequired", {&CTank::StaticType(), &CHealth::StaticType()}, {}, {"unit"}}),
+                      MatchCase{
+                          "BothRequired", {&CTank::StaticType(), &CHealth::StaticType()}, {}, {"unit"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SystemsFixture, TheFirstPassServesEveryMatchBeforeTheFirstArrivalHook) {
@@ -87,7 +89,8 @@ TEST_F(SystemsFixture, ComponentsArriveBeforeJoiningAndLeaveBeforeTheirHook) {
     Engine::GameObject* go = Object("tank", true, false);
     EXPECT_TRUE(system->journal.empty());
     runtime.Step();
-    EXPECT_EQ(system->AffectedComponents().Count(), 1u) << "the first late frame brings the new object's records";
+    EXPECT_EQ(system->AffectedComponents().Count(), 1u)
+        << "the first late frame brings the new object's records";
     go->GetComponent<CTank>()->Disable();
     EXPECT_EQ(system->AffectedComponents().Count(), 1u);
     runtime.Step();
@@ -111,7 +114,8 @@ TEST_F(SystemsFixture, AReactivatedObjectIsServedAtOnceWithItsOldSet) {
 
 TEST_F(SystemsFixture, ASystemStillStartingIsNotTickedAndServesNobody) {
     Engine::TaskCompletionSource<> gate;
-    STank* system = Spawn<STank>("STank", [&gate](STank& s) { s.onEnable = [&gate]() -> Engine::Task<> { co_await gate; }; });
+    STank* system = Spawn<STank>(
+        "STank", [&gate](STank& s) { s.onEnable = [&gate]() -> Engine::Task<> { co_await gate; }; });
     Object("tank", true, false);
     runtime.RunFrames(3);
     EXPECT_EQ(system->updates, 0);
@@ -119,14 +123,16 @@ TEST_F(SystemsFixture, ASystemStillStartingIsNotTickedAndServesNobody) {
     EXPECT_FALSE(system->Initialized().Value());
     gate.SetResult();
     EXPECT_TRUE(system->Initialized().Value());
-    EXPECT_EQ(system->AffectedComponents().Count(), 1u) << "the start-up's pass takes the entities registered meanwhile";
+    EXPECT_EQ(system->AffectedComponents().Count(), 1u)
+        << "the start-up's pass takes the entities registered meanwhile";
     runtime.Step();
     EXPECT_EQ(system->updates, 1);
 }
 
 TEST_F(SystemsFixture, ADisableDuringTheStartUpEndsItAndAReEnableStartsAgain) {
     Engine::TaskCompletionSource<> gate;
-    STank* system = Spawn<STank>("STank", [&gate](STank& s) { s.onEnable = [&gate]() -> Engine::Task<> { co_await gate; }; });
+    STank* system = Spawn<STank>(
+        "STank", [&gate](STank& s) { s.onEnable = [&gate]() -> Engine::Task<> { co_await gate; }; });
     Object("tank", true, false);
     runtime.Step();
     system->enabled(false);
@@ -156,7 +162,8 @@ TEST_F(SystemsFixture, AFailingStartUpIsReportedAndLeavesTheSystemUnstarted) {
 TEST_F(SystemsFixture, EngineHooksAndMissingSystemsAreReported) {
     Spawn<Fixtures::SNeedy>("SNeedy");
     EXPECT_EQ(Errors("Prohibited method declared! System = Fixtures.SNeedy; methodName = Start"), 1);
-    EXPECT_EQ(Errors("Missing required system! EntitySystem = Fixtures.SNeedy; requiredSystem = Fixtures.STank"), 1)
+    EXPECT_EQ(
+        Errors("Missing required system! EntitySystem = Fixtures.SNeedy; requiredSystem = Fixtures.STank"), 1)
         << "after the start-up; once for a class listed twice";
     runtime.Step();
     EXPECT_EQ(Errors("Missing required system!"), 2) << "and again in the start hook";
@@ -171,11 +178,12 @@ TEST_F(SystemsFixture, PerEntityDisposablesEndWhenTheEntityLeaves) {
     runtime.Step();
     Entity* entity = go->GetComponent<Entity>();
     bool ended = false;
-    Tarnix::Core::SystemsEntityDisposableExtension::AddToEntityDisposable(Engine::Disposable([&ended] { ended = true; }),
-                                                                          system, entity);
+    Tarnix::Core::SystemsEntityDisposableExtension::AddToEntityDisposable(
+        Engine::Disposable([&ended] { ended = true; }), system, entity);
     go->SetActive(false);
     EXPECT_TRUE(ended);
-    EXPECT_THROW(Tarnix::Core::SystemsEntityDisposableExtension::AddToEntityDisposable(Engine::Disposable(), system, nullptr),
+    EXPECT_THROW(Tarnix::Core::SystemsEntityDisposableExtension::AddToEntityDisposable(Engine::Disposable(),
+                                                                                       system, nullptr),
                  Engine::ArgumentNullException);
 }
 

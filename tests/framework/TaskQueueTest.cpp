@@ -17,7 +17,8 @@ using Quarvin::Utils::Action;
 // A task that writes its starts and stops into a journal and ends when the test says so.
 class FakeTask final : public Quarvin::Common::ITask<FakeTask> {
 public:
-    FakeTask(std::string name, std::vector<std::string>& journal) : Name(std::move(name)), _journal(journal) {}
+    FakeTask(std::string name, std::vector<std::string>& journal)
+        : Name(std::move(name)), _journal(journal) {}
 
     const Action<FakeTask*>& Complete() const override { return _complete; }
     void Complete(Action<FakeTask*> value) override { _complete = std::move(value); }
@@ -53,7 +54,8 @@ public:
         return task.get();
     }
     void Add(const std::string& names) {
-        for (char name : names) queue.Add(Task(std::string(1, name)));
+        for (char name : names)
+            queue.Add(Task(std::string(1, name)));
     }
 
     std::vector<std::string> journal;
@@ -76,7 +78,8 @@ struct QueueCase {
     bool started;
 };
 
-class TaskQueueScenarios : public TestSupport::FrameworkTest, public ::testing::WithParamInterface<QueueCase> {};
+class TaskQueueScenarios : public TestSupport::FrameworkTest,
+                           public ::testing::WithParamInterface<QueueCase> {};
 
 TEST_P(TaskQueueScenarios, RunsInOrderAndStopsAsItsModeSays) {
     QueueScene scene(GetParam().maxThreads, GetParam().mode);
@@ -89,105 +92,170 @@ TEST_P(TaskQueueScenarios, RunsInOrderAndStopsAsItsModeSays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Queue, TaskQueueScenarios,
-    ::testing::Values(
-        QueueCase{"EmptyStartCompletesWithNull", 1, TaskQueueMode::RunAll, [](QueueScene& s) { s.queue.Start(); },
-                  {"complete null"}, 0, 0, false},
-        QueueCase{"ZeroSlotsRunOneAtATime", 0, TaskQueueMode::RunAll,
-                  [](QueueScene& s) {
-                      s.Add("ab");
-                      s.queue.Start();
-                      s.Task("a")->Finish();
-                      s.Task("b")->Finish();
-                  },
-                  {"start a", "start b", "complete null"}, 0, 0, false},
-        QueueCase{"AddedWhileStoppedWaitsAndAddFrontGoesFirst", 1, TaskQueueMode::RunAll,
-                  [](QueueScene& s) {
-                      s.Add("ab");
-                      s.queue.AddFront(s.Task("c"));
-                      s.queue.Start();
-                  },
-                  {"start c"}, 1, 2, true},
-        QueueCase{"StopOnCompleteStopsTheOtherAndKeepsTheQueued", 2, TaskQueueMode::StopOnComplete,
-                  [](QueueScene& s) {
-                      s.Add("abc");
-                      s.queue.Start();
-                      s.Task("a")->Finish();
-                      s.Task("b")->Finish(); // stopped: its end no longer reaches the queue
-                  },
-                  {"start a", "start b", "stop b", "complete a"}, 0, 1, false},
-        QueueCase{"TasksEndingInsideStart", 1, TaskQueueMode::RunAll,
-                  [](QueueScene& s) {
-                      s.Task("a")->endsInStart = true;
-                      s.Task("b")->endsInStart = true;
-                      s.Add("abc");
-                      s.queue.Start();
-                  },
-                  {"start a", "start b", "start c"}, 1, 0, true},
-        QueueCase{"AllEndingInsideStartCompleteOnce", 2, TaskQueueMode::RunAll,
-                  [](QueueScene& s) {
-                      s.Task("a")->endsInStart = true;
-                      s.Task("b")->endsInStart = true;
-                      s.Add("ab");
-                      s.queue.Start();
-                  },
-                  {"start a", "start b", "complete null"}, 0, 0, false},
-        QueueCase{"ClearKeepsItStartedAndANewTaskStartsAtOnce", 2, TaskQueueMode::RunAll,
-                  [](QueueScene& s) {
-                      s.Add("abc");
-                      s.queue.Start();
-                      s.queue.Clear();
-                      s.Add("d");
-                  },
-                  {"start a", "start b", "stop a", "stop b", "start d"}, 1, 0, true},
-        QueueCase{"RemovingARunningTaskStartsTheNext", 1, TaskQueueMode::RunAll,
-                  [](QueueScene& s) {
-                      s.Add("abc");
-                      s.queue.Start();
-                      s.queue.Remove(s.Task("c"));
-                      s.queue.Remove(s.Task("x"));
-                      s.queue.Remove(s.Task("a"));
-                  },
-                  {"start a", "stop a", "start b"}, 1, 0, true},
-        QueueCase{"StopLetsTheRunningFinishAndStartsNothing", 1, TaskQueueMode::RunAll,
-                  [](QueueScene& s) {
-                      s.Add("ab");
-                      s.queue.Start();
-                      s.queue.Stop();
-                      s.Task("a")->Finish();
-                  },
-                  {"start a"}, 0, 1, false},
-        QueueCase{"StopImmediatelyKeepsTheQueued", 1, TaskQueueMode::RunAll,
-                  [](QueueScene& s) {
-                      s.Add("ab");
-                      s.queue.Start();
-                      s.queue.StopImmediately();
-                      s.Task("a")->Finish();
-                  },
-                  {"start a", "stop a"}, 0, 1, false},
-        // A failure is dropped silently and the run still ends as a success.
-        QueueCase{"RunAllDropsAFailedTask", 1, TaskQueueMode::RunAll,
-                  [](QueueScene& s) {
-                      s.Add("ab");
-                      s.queue.Start();
-                      s.Task("a")->Fail();
-                      s.Task("b")->Finish();
-                  },
-                  {"start a", "start b", "complete null"}, 0, 0, false},
-        QueueCase{"StopOnCompleteDropsAFailedTask", 1, TaskQueueMode::StopOnComplete,
-                  [](QueueScene& s) {
-                      s.Add("ab");
-                      s.queue.Start();
-                      s.Task("a")->Fail();
-                  },
-                  {"start a", "start b"}, 1, 0, true},
-        QueueCase{"StopOnErrorReportsTheFirstFailure", 2, TaskQueueMode::StopOnError,
-                  [](QueueScene& s) {
-                      s.Add("abc");
-                      s.queue.Start();
-                      s.Task("b")->Fail();
-                      s.Task("a")->Fail();
-                  },
-                  {"start a", "start b", "stop a", "error b"}, 0, 1, false}),
+    ::testing::Values(QueueCase{"EmptyStartCompletesWithNull",
+                                1,
+                                TaskQueueMode::RunAll,
+                                [](QueueScene& s) { s.queue.Start(); },
+                                {"complete null"},
+                                0,
+                                0,
+                                false},
+                      QueueCase{"ZeroSlotsRunOneAtATime",
+                                0,
+                                TaskQueueMode::RunAll,
+                                [](QueueScene& s) {
+                                    s.Add("ab");
+                                    s.queue.Start();
+                                    s.Task("a")->Finish();
+                                    s.Task("b")->Finish();
+                                },
+                                {"start a", "start b", "complete null"},
+                                0,
+                                0,
+                                false},
+                      QueueCase{"AddedWhileStoppedWaitsAndAddFrontGoesFirst",
+                                1,
+                                TaskQueueMode::RunAll,
+                                [](QueueScene& s) {
+                                    s.Add("ab");
+                                    s.queue.AddFront(s.Task("c"));
+                                    s.queue.Start();
+                                },
+                                {"start c"},
+                                1,
+                                2,
+                                true},
+                      QueueCase{"StopOnCompleteStopsTheOtherAndKeepsTheQueued",
+                                2,
+                                TaskQueueMode::StopOnComplete,
+                                [](QueueScene& s) {
+                                    s.Add("abc");
+                                    s.queue.Start();
+                                    s.Task("a")->Finish();
+                                    s.Task("b")->Finish(); // stopped: its end no longer reaches the queue
+                                },
+                                {"start a", "start b", "stop b", "complete a"},
+                                0,
+                                1,
+                                false},
+                      QueueCase{"TasksEndingInsideStart",
+                                1,
+                                TaskQueueMode::RunAll,
+                                [](QueueScene& s) {
+                                    s.Task("a")->endsInStart = true;
+                                    s.Task("b")->endsInStart = true;
+                                    s.Add("abc");
+                                    s.queue.Start();
+                                },
+                                {"start a", "start b", "start c"},
+                                1,
+                                0,
+                                true},
+                      QueueCase{"AllEndingInsideStartCompleteOnce",
+                                2,
+                                TaskQueueMode::RunAll,
+                                [](QueueScene& s) {
+                                    s.Task("a")->endsInStart = true;
+                                    s.Task("b")->endsInStart = true;
+                                    s.Add("ab");
+                                    s.queue.Start();
+                                },
+                                {"start a", "start b", "complete null"},
+                                0,
+                                0,
+                                false},
+                      QueueCase{"ClearKeepsItStartedAndANewTaskStartsAtOnce",
+                                2,
+                                TaskQueueMode::RunAll,
+                                [](QueueScene& s) {
+                                    s.Add("abc");
+                                    s.queue.Start();
+                                    s.queue.Clear();
+                                    s.Add("d");
+                                },
+                                {"start a", "start b", "stop a", "stop b", "start d"},
+                                1,
+                                0,
+                                true},
+                      QueueCase{"RemovingARunningTaskStartsTheNext",
+                                1,
+                                TaskQueueMode::RunAll,
+                                [](QueueScene& s) {
+                                    s.Add("abc");
+                                    s.queue.Start();
+                                    s.queue.Remove(s.Task("c"));
+                                    s.queue.Remove(s.Task("x"));
+                                    s.queue.Remove(s.Task("a"));
+                                },
+                                {"start a", "stop a", "start b"},
+                                1,
+                                0,
+                                true},
+                      QueueCase{"StopLetsTheRunningFinishAndStartsNothing",
+                                1,
+                                TaskQueueMode::RunAll,
+                                [](QueueScene& s) {
+                                    s.Add("ab");
+                                    s.queue.Start();
+                                    s.queue.Stop();
+                                    s.Task("a")->Finish();
+                                },
+                                {"start a"},
+                                0,
+                                1,
+                                false},
+                      QueueCase{"StopImmediatelyKeepsTheQueued",
+                                1,
+                                TaskQueueMode::RunAll,
+                                [](QueueScene& s) {
+                                    s.Add("ab");
+                                    s.queue.Start();
+                                    s.queue.StopImmediately();
+                                    s.Task("a")->Finish();
+                                },
+                                {"start a", "stop a"},
+                                0,
+                                1,
+                                false},
+                      // A failure is dropped silently and the run still ends as a success.
+                      QueueCase{"RunAllDropsAFailedTask",
+                                1,
+                                TaskQueueMode::RunAll,
+                                [](QueueScene& s) {
+                                    s.Add("ab");
+                                    s.queue.Start();
+                                    s.Task("a")->Fail();
+                                    s.Task("b")->Finish();
+                                },
+                                {"start a", "start b", "complete null"},
+                                0,
+                                0,
+                                false},
+                      QueueCase{"StopOnCompleteDropsAFailedTask",
+                                1,
+                                TaskQueueMode::StopOnComplete,
+                                [](QueueScene& s) {
+                                    s.Add("ab");
+                                    s.queue.Start();
+                                    s.Task("a")->Fail();
+                                },
+                                {"start a", "start b"},
+                                1,
+                                0,
+                                true},
+                      QueueCase{"StopOnErrorReportsTheFirstFailure",
+                                2,
+                                TaskQueueMode::StopOnError,
+                                [](QueueScene& s) {
+                                    s.Add("abc");
+                                    s.queue.Start();
+                                    s.Task("b")->Fail();
+                                    s.Task("a")->Fail();
+                                },
+                                {"start a", "start b", "stop a", "error b"},
+                                0,
+                                1,
+                                false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class TaskQueueTest : public TestSupport::FrameworkTest {};
@@ -200,7 +268,8 @@ TEST_F(TaskQueueTest, StartTimesStayAlignedWithTheRunningTasks) {
     runtime.Step(0.25);
     scene.Add("bc");
     EXPECT_EQ(scene.queue.GetRunningTasksTimeStart(), (std::vector<int>{250, 500}));
-    EXPECT_EQ(scene.queue.GetAllTasks(), (std::vector<FakeTask*>{scene.Task("a"), scene.Task("b"), scene.Task("c")}));
+    EXPECT_EQ(scene.queue.GetAllTasks(),
+              (std::vector<FakeTask*>{scene.Task("a"), scene.Task("b"), scene.Task("c")}));
     runtime.Step(0.25);
     scene.Task("a")->Finish();
     EXPECT_EQ(scene.queue.GetRunningTasks(), (std::vector<FakeTask*>{scene.Task("b"), scene.Task("c")}));
@@ -209,8 +278,8 @@ TEST_F(TaskQueueTest, StartTimesStayAlignedWithTheRunningTasks) {
 
 TEST_F(TaskQueueTest, ANullTaskIsRefusedByName) {
     TaskQueue<FakeTask> queue;
-    for (const auto& call : std::vector<std::function<void()>>{[&] { queue.Add(nullptr); }, [&] { queue.AddFront(nullptr); },
-                                                               [&] { queue.Remove(nullptr); }}) {
+    for (const auto& call : std::vector<std::function<void()>>{
+             [&] { queue.Add(nullptr); }, [&] { queue.AddFront(nullptr); }, [&] { queue.Remove(nullptr); }}) {
         try {
             call();
             ADD_FAILURE() << "a null task was taken";

@@ -1,6 +1,6 @@
-#include "engine/render/Material.h"
 #include "FixtureMarker.h"
 #include "FrameworkFixture.h"
+#include "engine/render/Material.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Random.h"

@@ -89,12 +89,12 @@ TEST_P(RenderModes, SetBlendValuesKeywordsAndQueue) {
     EXPECT_EQ(material.renderQueue(), c.queue);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, RenderModes,
-                         ::testing::Values(RenderModeCase{Utils::BlendMode::Opaque, 1, 0, 1, false, false, false, -1},
-                                           RenderModeCase{Utils::BlendMode::Cutout, 1, 0, 1, true, false, false, 2450},
-                                           RenderModeCase{Utils::BlendMode::Fade, 5, 10, 0, false, true, false, 3000},
-                                           RenderModeCase{Utils::BlendMode::Transparent, 1, 10, 0, false, false, true,
-                                                          3000}));
+INSTANTIATE_TEST_SUITE_P(
+    Modes, RenderModes,
+    ::testing::Values(RenderModeCase{Utils::BlendMode::Opaque, 1, 0, 1, false, false, false, -1},
+                      RenderModeCase{Utils::BlendMode::Cutout, 1, 0, 1, true, false, false, 2450},
+                      RenderModeCase{Utils::BlendMode::Fade, 5, 10, 0, false, true, false, 3000},
+                      RenderModeCase{Utils::BlendMode::Transparent, 1, 10, 0, false, false, true, 3000}));
 
 TEST(Utils, AnUnknownRenderModeChangesNothing) {
     Engine::Material material;

@@ -45,7 +45,8 @@ void CopyObject(const GameObject& from, GameObject& to, Repointer& copies, std::
     to.layer(from.layer());
     to.tag(from.tag());
     const Transform& source = from.transform();
-    if (&source.GetType() != &Transform::StaticType()) CopyFields(source, *to.AddComponent(source.GetType()), toRepoint);
+    if (&source.GetType() != &Transform::StaticType())
+        CopyFields(source, *to.AddComponent(source.GetType()), toRepoint);
     Transform& target = to.transform();
     target.localPosition(source.localPosition());
     target.localRotation(source.localRotation());
@@ -66,7 +67,8 @@ void CopyObject(const GameObject& from, GameObject& to, Repointer& copies, std::
 
 std::vector<GameObject*> CopyHierarchies(const std::vector<const GameObject*>& originals, Transform* parent) {
     std::vector<Node> nodes;
-    for (const GameObject* original : originals) Snapshot(*original, -1, nodes);
+    for (const GameObject* original : originals)
+        Snapshot(*original, -1, nodes);
     std::vector<GameObject*> made(nodes.size(), nullptr);
     std::vector<GameObject*> roots;
     try {
@@ -75,7 +77,8 @@ std::vector<GameObject*> CopyHierarchies(const std::vector<const GameObject*>& o
         std::vector<Fields> toRepoint;
         for (std::size_t i = 0; i < nodes.size(); ++i) {
             const Node& node = nodes[i];
-            Transform* under = node.parent < 0 ? parent : &made[static_cast<std::size_t>(node.parent)]->transform();
+            Transform* under =
+                node.parent < 0 ? parent : &made[static_cast<std::size_t>(node.parent)]->transform();
             made[i] = GameObject::Create(node.original->Name(), under);
             if (node.parent < 0) roots.push_back(made[i]);
             CopyObject(*node.original, *made[i], copies, toRepoint);
@@ -86,7 +89,8 @@ std::vector<GameObject*> CopyHierarchies(const std::vector<const GameObject*>& o
                 if (b.converter->repoint) b.converter->repoint(b.field->address(owner), copies);
         }
     } catch (...) {
-        for (GameObject* root : roots) Object::DestroyImmediate(root);
+        for (GameObject* root : roots)
+            Object::DestroyImmediate(root);
         throw;
     }
     return roots;

@@ -11,7 +11,8 @@ std::unordered_map<std::type_index, EnumInfo>& Table() {
     static std::unordered_map<std::type_index, EnumInfo> table = [] {
         // Ease names are content values of the engine itself ("OutBack").
         EnumInfo eases{FullTypeName<Ease>(), {}};
-        for (int i = 0; i < EaseCount; ++i) eases.values.emplace_back(std::string(Eases::Name(static_cast<Ease>(i))), i);
+        for (int i = 0; i < EaseCount; ++i)
+            eases.values.emplace_back(std::string(Eases::Name(static_cast<Ease>(i))), i);
         std::unordered_map<std::type_index, EnumInfo> built;
         built.emplace(typeid(Ease), std::move(eases));
         return built;
@@ -34,11 +35,14 @@ std::optional<std::int64_t> EnumInfo::ValueOf(std::string_view name) const {
 
 std::string EnumInfo::NameList() const {
     std::string list;
-    for (const auto& [name, value] : values) list += (list.empty() ? "" : ", ") + name;
+    for (const auto& [name, value] : values)
+        list += (list.empty() ? "" : ", ") + name;
     return list;
 }
 
-void Add(std::type_index type, EnumInfo info) { Table()[type] = std::move(info); }
+void Add(std::type_index type, EnumInfo info) {
+    Table()[type] = std::move(info);
+}
 
 const EnumInfo* Find(std::type_index type) {
     auto it = Table().find(type);

@@ -5,7 +5,8 @@
 
 namespace Engine::Detail {
 namespace {
-constexpr const char* ObjectExpected = "an object {\"name\", \"active\", \"layer\", \"tag\", \"transform\", \"components\", \"children\"}";
+constexpr const char* ObjectExpected =
+    "an object {\"name\", \"active\", \"layer\", \"tag\", \"transform\", \"components\", \"children\"}";
 } // namespace
 
 ObjectReader::ObjectReader(std::string file, AssetLoader loadAsset)
@@ -24,7 +25,8 @@ std::vector<GameObject*> ObjectReader::ReadAll(const Json& objects, Transform& p
             Fill(objects[i], next);
         }
     } catch (...) {
-        for (GameObject* root : Roots(parent)) Object::DestroyImmediate(root); // their children go with them
+        for (GameObject* root : Roots(parent))
+            Object::DestroyImmediate(root); // their children go with them
         throw;
     }
     return Roots(parent);
@@ -74,8 +76,9 @@ void ObjectReader::Build(const Json& json, Transform& parent, const std::string&
         Transform& t = object->transform();
         Vector3 position = t.localPosition(), scale = t.localScale();
         Quaternion rotation = t.localRotation();
-        ReadMembers(*it, "a transform {\"position\", \"rotation\", \"scale\"}",
-                    {Optional("position", position), Optional("rotation", rotation), Optional("scale", scale)});
+        ReadMembers(
+            *it, "a transform {\"position\", \"rotation\", \"scale\"}",
+            {Optional("position", position), Optional("rotation", rotation), Optional("scale", scale)});
         t.localPosition(position);
         t.localRotation(rotation);
         t.localScale(scale);
@@ -101,7 +104,8 @@ void ObjectReader::ReadLayer(const Json& json, GameObject& object) {
         if (layer < 0) Fail(expected, json);
         return object.layer(layer);
     }
-    if (!json.is_number_integer() || json.get<std::int64_t>() < 0 || json.get<std::int64_t>() > 31) Fail(expected, json);
+    if (!json.is_number_integer() || json.get<std::int64_t>() < 0 || json.get<std::int64_t>() > 31)
+        Fail(expected, json);
     object.layer(json.get<int>());
 }
 
@@ -110,14 +114,17 @@ void ObjectReader::AddComponents(const Json& json, std::size_t made) {
     for (std::size_t i = 0; i < json.size(); ++i) {
         Step step(*this, i);
         const Json& component = json[i];
-        if (!component.is_object()) Fail("a component {\"class\": \"Full.Class.Name\", fields...}", component);
+        if (!component.is_object())
+            Fail("a component {\"class\": \"Full.Class.Name\", fields...}", component);
         auto name = component.find("class");
-        if (name == component.end() || !name->is_string()) Fail("a component with a \"class\" name", component);
+        if (name == component.end() || !name->is_string())
+            Fail("a component with a \"class\" name", component);
         const TypeInfo* type = Types::Find(name->get<std::string>());
         {
             Step at(*this, "class");
             if (!type) Fail("the name of a registered class", *name);
-            if (!type->IsA(Component::StaticType()) || !type->factory) Fail("the name of a component class that can be added", *name);
+            if (!type->IsA(Component::StaticType()) || !type->factory)
+                Fail("the name of a component class that can be added", *name);
         }
         Component* added = _made[made].object->AddComponent(*type);
         _made[made].components.push_back(added);
@@ -153,17 +160,24 @@ void ObjectReader::Fill(const Json& json, std::size_t& next) {
 
 Object* ObjectReader::FindInFile(std::string_view path, const TypeInfo& type) {
     auto it = _byPath.find(std::string(path));
-    if (it == _byPath.end()) Fail("a reference to a missing object: no object at \"" + std::string(path) + "\" in this file");
-    if (!it->second) Fail("an ambiguous reference: several objects are at \"" + std::string(path) + "\"; give them different names");
+    if (it == _byPath.end())
+        Fail("a reference to a missing object: no object at \"" + std::string(path) + "\" in this file");
+    if (!it->second)
+        Fail("an ambiguous reference: several objects are at \"" + std::string(path) +
+             "\"; give them different names");
     GameObject* object = it->second;
     if (GameObject::StaticType().IsA(type)) return object;
     if (!type.IsA(Component::StaticType()))
-        Fail("a reference to a " + type.shortName + ", which a file of objects cannot hold; use {\"asset\": ...}");
+        Fail("a reference to a " + type.shortName +
+             ", which a file of objects cannot hold; use {\"asset\": ...}");
     Component* component = object->GetComponent(type);
-    if (!component) Fail("a reference to a " + type.shortName + ", but \"" + std::string(path) + "\" has none");
+    if (!component)
+        Fail("a reference to a " + type.shortName + ", but \"" + std::string(path) + "\" has none");
     return component;
 }
 
-Object* ObjectReader::LoadAsset(std::string_view path, const TypeInfo& type) { return _loadAsset(path, type, *this); }
+Object* ObjectReader::LoadAsset(std::string_view path, const TypeInfo& type) {
+    return _loadAsset(path, type, *this);
+}
 
 } // namespace Engine::Detail

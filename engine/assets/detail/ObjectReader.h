@@ -13,7 +13,8 @@ namespace Engine::Detail {
 
 class ObjectReader final : public ReadContext {
 public:
-    using AssetLoader = std::function<Object*(std::string_view path, const TypeInfo& type, ReadContext& context)>;
+    using AssetLoader =
+        std::function<Object*(std::string_view path, const TypeInfo& type, ReadContext& context)>;
     ObjectReader(std::string file, AssetLoader loadAsset);
 
     // The file's root objects, made under `parent`, which the caller keeps inactive so that no hook
@@ -35,7 +36,7 @@ private:
     std::vector<GameObject*> Roots(const Transform& parent) const;
 
     AssetLoader _loadAsset;
-    std::vector<Made> _made;                         // in pre-order
+    std::vector<Made> _made;                              // in pre-order
     std::unordered_map<std::string, GameObject*> _byPath; // null: several objects share the path
 };
 

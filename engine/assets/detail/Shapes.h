@@ -23,10 +23,10 @@ namespace Engine::Serialization::Detail {
 // The value types whose converters are built in.
 template <class T>
 concept Builtin = std::is_same_v<T, bool> || std::is_same_v<T, int> || std::is_same_v<T, unsigned> ||
-                  std::is_same_v<T, std::int64_t> || std::is_same_v<T, float> || std::is_same_v<T, double> ||
-                  std::is_same_v<T, std::string> || std::is_same_v<T, Vector2> || std::is_same_v<T, Vector3> ||
-                  std::is_same_v<T, Vector4> || std::is_same_v<T, Quaternion> || std::is_same_v<T, Color> ||
-                  std::is_same_v<T, AnimationCurve> || std::is_same_v<T, Gradient>;
+    std::is_same_v<T, std::int64_t> || std::is_same_v<T, float> || std::is_same_v<T, double> ||
+    std::is_same_v<T, std::string> || std::is_same_v<T, Vector2> || std::is_same_v<T, Vector3> ||
+    std::is_same_v<T, Vector4> || std::is_same_v<T, Quaternion> || std::is_same_v<T, Color> ||
+    std::is_same_v<T, AnimationCurve> || std::is_same_v<T, Gradient>;
 
 template <class T> struct ListOf : std::false_type {};
 template <class U, class A> struct ListOf<std::vector<U, A>> : std::true_type { using Element = U; };
@@ -39,7 +39,8 @@ template <class T>
 concept Dictionary = requires {
     typename T::key_type;
     typename T::mapped_type;
-} && (std::is_same_v<typename T::key_type, std::string> || std::is_enum_v<typename T::key_type>);
+}
+&&(std::is_same_v<typename T::key_type, std::string> || std::is_enum_v<typename T::key_type>);
 
 template <class T>
 concept Record = !std::is_base_of_v<Object, T> && requires {
@@ -50,11 +51,16 @@ template <class> inline constexpr bool Unsupported = false;
 
 // Whether a value of T can point at an object, so that a copy must re-point it.
 template <class T> constexpr bool MayHoldReferences() {
-    if constexpr (RefOf<T>::value || Record<T>) return true; // a record's fields are known at run time only
-    else if constexpr (ListOf<T>::value) return MayHoldReferences<typename ListOf<T>::Element>();
-    else if constexpr (PropertyOf<T>::value) return MayHoldReferences<typename PropertyOf<T>::Value>();
-    else if constexpr (Dictionary<T>) return MayHoldReferences<typename T::mapped_type>();
-    else return false;
+    if constexpr (RefOf<T>::value || Record<T>)
+        return true; // a record's fields are known at run time only
+    else if constexpr (ListOf<T>::value)
+        return MayHoldReferences<typename ListOf<T>::Element>();
+    else if constexpr (PropertyOf<T>::value)
+        return MayHoldReferences<typename PropertyOf<T>::Value>();
+    else if constexpr (Dictionary<T>)
+        return MayHoldReferences<typename T::mapped_type>();
+    else
+        return false;
 }
 
 bool Registered(std::type_index type);
@@ -69,7 +75,9 @@ std::int64_t ReadEnumKey(const std::string& key, std::type_index type, ReadConte
 std::string EnumKeyText(std::int64_t value, std::type_index type);
 std::string ExpectedOf(std::type_index type);
 
-template <class T> void AssignCopy(void* to, const void* from) { *static_cast<T*>(to) = *static_cast<const T*>(from); }
+template <class T> void AssignCopy(void* to, const void* from) {
+    *static_cast<T*>(to) = *static_cast<const T*>(from);
+}
 
 template <class T> void RepointWith(void* value, const Repointer& copies) {
     if (const ValueConverter* converter = Find(typeid(T)); converter && converter->repoint)
@@ -82,7 +90,9 @@ template <class E> ValueConverter EnumConverter() {
     c.read = [](const Json& json, void* value, ReadContext& context) {
         *static_cast<E*>(value) = static_cast<E>(ReadEnum(json, typeid(E), context));
     };
-    c.write = [](const void* value) { return Json(static_cast<std::int64_t>(*static_cast<const E*>(value))); };
+    c.write = [](const void* value) {
+        return Json(static_cast<std::int64_t>(*static_cast<const E*>(value)));
+    };
     c.assign = AssignCopy<E>;
     return c;
 }
@@ -138,7 +148,8 @@ template <class L> ValueConverter ListConverter() {
         c.repoint = [](void* value, const Repointer& copies) {
             const ValueConverter* element = Find(typeid(U));
             if (!element || !element->repoint) return;
-            for (U& item : *static_cast<L*>(value)) element->repoint(&item, copies);
+            for (U& item : *static_cast<L*>(value))
+                element->repoint(&item, copies);
         };
     }
     return c;
@@ -154,7 +165,9 @@ template <class P> ValueConverter PropertyConverter() {
         static_cast<P*>(value)->Value(std::move(read));
     };
     c.write = [](const void* value) { return Write(&static_cast<const P*>(value)->Value(), typeid(V)); };
-    c.assign = [](void* to, const void* from) { static_cast<P*>(to)->Value(static_cast<const P*>(from)->Value()); };
+    c.assign = [](void* to, const void* from) {
+        static_cast<P*>(to)->Value(static_cast<const P*>(from)->Value());
+    };
     if constexpr (MayHoldReferences<V>()) {
         c.repoint = [](void* value, const Repointer& copies) {
             auto& property = *static_cast<P*>(value);
@@ -167,13 +180,17 @@ template <class P> ValueConverter PropertyConverter() {
 }
 
 template <class K> K ReadKey(const std::string& key, ReadContext& context) {
-    if constexpr (std::is_enum_v<K>) return static_cast<K>(ReadEnumKey(key, typeid(K), context));
-    else return key;
+    if constexpr (std::is_enum_v<K>)
+        return static_cast<K>(ReadEnumKey(key, typeid(K), context));
+    else
+        return key;
 }
 
 template <class K> std::string KeyText(const K& key) {
-    if constexpr (std::is_enum_v<K>) return EnumKeyText(static_cast<std::int64_t>(key), typeid(K));
-    else return key;
+    if constexpr (std::is_enum_v<K>)
+        return EnumKeyText(static_cast<std::int64_t>(key), typeid(K));
+    else
+        return key;
 }
 
 template <class M> ValueConverter DictionaryConverter() {
@@ -194,7 +211,8 @@ template <class M> ValueConverter DictionaryConverter() {
     };
     c.write = [](const void* value) {
         Json out = Json::object();
-        for (const auto& [key, item] : *static_cast<const M*>(value)) out[KeyText(key)] = Write(&item, typeid(V));
+        for (const auto& [key, item] : *static_cast<const M*>(value))
+            out[KeyText(key)] = Write(&item, typeid(V));
         return out;
     };
     c.assign = AssignCopy<M>;
@@ -202,7 +220,8 @@ template <class M> ValueConverter DictionaryConverter() {
         c.repoint = [](void* value, const Repointer& copies) {
             const ValueConverter* item = Find(typeid(V));
             if (!item || !item->repoint) return;
-            for (auto& entry : *static_cast<M*>(value)) item->repoint(&entry.second, copies);
+            for (auto& entry : *static_cast<M*>(value))
+                item->repoint(&entry.second, copies);
         };
     }
     return c;
@@ -229,7 +248,8 @@ template <class T> void Build() {
         UseOne<typename T::mapped_type>();
         Serialization::Register(typeid(T), DictionaryConverter<T>());
     } else {
-        static_assert(Unsupported<T>, "no converter shape for this type: give it one with Serialization::Register");
+        static_assert(Unsupported<T>,
+                      "no converter shape for this type: give it one with Serialization::Register");
     }
 }
 
@@ -243,7 +263,9 @@ template <class T> void UseOne() {
 
 namespace Engine::Serialization {
 
-template <class... T> void Use() { (Detail::UseOne<T>(), ...); }
+template <class... T> void Use() {
+    (Detail::UseOne<T>(), ...);
+}
 
 template <class T>
 void Register(std::string expected, std::function<void(const Json&, T&, ReadContext&)> read,
@@ -253,7 +275,10 @@ void Register(std::string expected, std::function<void(const Json&, T&, ReadCont
     c.read = [read = std::move(read)](const Json& json, void* value, ReadContext& context) {
         read(json, *static_cast<T*>(value), context);
     };
-    if (write) c.write = [write = std::move(write)](const void* value) { return write(*static_cast<const T*>(value)); };
+    if (write)
+        c.write = [write = std::move(write)](const void* value) {
+            return write(*static_cast<const T*>(value));
+        };
     c.assign = Detail::AssignCopy<T>;
     Register(typeid(T), std::move(c));
 }

@@ -21,8 +21,8 @@ public:
 private:
     struct Node {
         Bounds box;
-        int left = -1;   // inner node: children left and left + 1
-        int first = 0;   // leaf: items [first, first + count)
+        int left = -1; // inner node: children left and left + 1
+        int first = 0; // leaf: items [first, first + count)
         int count = 0;
     };
     void BuildNode(const std::vector<Bounds>& boxes, int index, int first, int count);
@@ -41,7 +41,8 @@ template <class Visit> void Bvh::QueryBox(const Bounds& box, Visit&& visit) cons
         const Node& node = _nodes[stack[--top]];
         if (!AabbOverlap(node.box, box)) continue;
         if (node.count > 0) {
-            for (int i = node.first; i < node.first + node.count; ++i) visit(_items[i]);
+            for (int i = node.first; i < node.first + node.count; ++i)
+                visit(_items[i]);
             continue;
         }
         stack[top++] = node.left;
@@ -59,7 +60,8 @@ template <class Visit> void Bvh::QuerySphere(const Vector3& center, float radius
         const Node& node = _nodes[stack[--top]];
         if (SqDistancePointAabb(node.box, center) > r2) continue;
         if (node.count > 0) {
-            for (int i = node.first; i < node.first + node.count; ++i) visit(_items[i]);
+            for (int i = node.first; i < node.first + node.count; ++i)
+                visit(_items[i]);
             continue;
         }
         stack[top++] = node.left;
@@ -84,7 +86,8 @@ template <class Visit> void Bvh::QueryRay(const Ray& ray, float maxDistance, Vis
         if (p.entry > maxDistance) continue;
         const Node& node = _nodes[p.node];
         if (node.count > 0) {
-            for (int i = node.first; i < node.first + node.count; ++i) maxDistance = visit(_items[i], maxDistance);
+            for (int i = node.first; i < node.first + node.count; ++i)
+                maxDistance = visit(_items[i], maxDistance);
             continue;
         }
         float e0 = 0, e1 = 0;

@@ -61,8 +61,10 @@ float SqDistanceBoxSegment(const WorldShape& box, const Vector3& a, const Vector
     float lo = 0, hi = 1;
     for (int i = 0; i < 60 && hi - lo > 1e-6f; ++i) {
         float m1 = lo + (hi - lo) / 3, m2 = hi - (hi - lo) / 3;
-        if (SqDistanceToBox(box, a + (b - a) * m1) <= SqDistanceToBox(box, a + (b - a) * m2)) hi = m2;
-        else lo = m1;
+        if (SqDistanceToBox(box, a + (b - a) * m1) <= SqDistanceToBox(box, a + (b - a) * m2))
+            hi = m2;
+        else
+            lo = m1;
     }
     return SqDistanceToBox(box, a + (b - a) * ((lo + hi) * 0.5f));
 }
@@ -160,7 +162,8 @@ bool RayBox(const WorldShape& box, const Ray& ray, float& t, Vector3& normal) {
 Bounds WorldShape::Aabb() const {
     if (kind == ShapeKind::Box) {
         Vector3 extent(0);
-        for (int i = 0; i < 3; ++i) extent += glm::abs(axes[i]) * half[i];
+        for (int i = 0; i < 3; ++i)
+            extent += glm::abs(axes[i]) * half[i];
         return {center - extent, center + extent};
     }
     return {glm::min(a, b) - Vector3(radius), glm::max(a, b) + Vector3(radius)};
@@ -214,7 +217,8 @@ bool RayHit(const WorldShape& shape, const Ray& ray, float maxDistance, float& d
     float best = std::numeric_limits<float>::infinity();
     if (RayCylinderSide(shape.a, shape.b, shape.radius, ray, t)) best = std::min(best, t);
     if (RaySphere(shape.a, shape.radius, ray, t)) best = std::min(best, t);
-    if (shape.kind == ShapeKind::Capsule && RaySphere(shape.b, shape.radius, ray, t)) best = std::min(best, t);
+    if (shape.kind == ShapeKind::Capsule && RaySphere(shape.b, shape.radius, ray, t))
+        best = std::min(best, t);
     if (!std::isfinite(best) || best > maxDistance) return false;
     distance = best;
     const Vector3 point = ray.GetPoint(best);
@@ -239,7 +243,8 @@ bool AabbOverlap(const Bounds& a, const Bounds& b) {
            a.min.z <= b.max.z && a.max.z >= b.min.z;
 }
 
-bool RayAabb(const Bounds& box, const Vector3& origin, const Vector3& invDir, float maxDistance, float& entry) {
+bool RayAabb(const Bounds& box, const Vector3& origin, const Vector3& invDir, float maxDistance,
+             float& entry) {
     float tMin = 0, tMax = maxDistance;
     for (int i = 0; i < 3; ++i) {
         float t1 = (box.min[i] - origin[i]) * invDir[i];

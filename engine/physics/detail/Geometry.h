@@ -32,7 +32,8 @@ bool Overlaps(const WorldShape& s, const WorldShape& t);
 
 bool AabbOverlap(const Bounds& a, const Bounds& b);
 // Entry distance of a ray (given by origin and 1/direction) into the box, if below maxDistance.
-bool RayAabb(const Bounds& box, const Vector3& origin, const Vector3& invDir, float maxDistance, float& entry);
+bool RayAabb(const Bounds& box, const Vector3& origin, const Vector3& invDir, float maxDistance,
+             float& entry);
 float SqDistancePointAabb(const Bounds& box, const Vector3& p);
 
 } // namespace Engine::Detail

@@ -57,7 +57,8 @@ void PhysicsWorld::Hook() {
 // the engine and forget the contacts, nobody is left to hear them.
 void PhysicsWorld::UnhookWhenEmpty() {
     if (!_bodies.empty() || !_colliders.empty()) return;
-    if (_runtime && _runtime == Runtime::TryCurrent()) _runtime->RemovePhaseHook(FramePhase::FixedUpdate, _hook);
+    if (_runtime && _runtime == Runtime::TryCurrent())
+        _runtime->RemovePhaseHook(FramePhase::FixedUpdate, _hook);
     _runtime = nullptr;
     _contacts.clear();
     _entries.clear();
@@ -121,8 +122,8 @@ bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, int layerMask, Que
     return true;
 }
 
-int PhysicsWorld::Overlap(const Vector3& center, float radius, std::span<Ref<Collider>> results, int layerMask,
-                          QueryTriggerInteraction triggers) {
+int PhysicsWorld::Overlap(const Vector3& center, float radius, std::span<Ref<Collider>> results,
+                          int layerMask, QueryTriggerInteraction triggers) {
     SyncIfStale();
     _scratch.clear();
     const WorldShape probe = MakeSphere(center, radius);
@@ -130,9 +131,11 @@ int PhysicsWorld::Overlap(const Vector3& center, float radius, std::span<Ref<Col
         const Entry& e = _entries[i];
         if (Accepts(e, layerMask, triggers) && Overlaps(probe, e.shape)) _scratch.push_back(i);
     });
-    std::sort(_scratch.begin(), _scratch.end(), [&](int a, int b) { return _entries[a].order < _entries[b].order; });
+    std::sort(_scratch.begin(), _scratch.end(),
+              [&](int a, int b) { return _entries[a].order < _entries[b].order; });
     const std::size_t written = std::min(_scratch.size(), results.size());
-    for (std::size_t i = 0; i < written; ++i) results[i] = Ref<Collider>(_entries[_scratch[i]].collider);
+    for (std::size_t i = 0; i < written; ++i)
+        results[i] = Ref<Collider>(_entries[_scratch[i]].collider);
     return static_cast<int>(written);
 }
 
@@ -180,7 +183,8 @@ void PhysicsWorld::IgnoreLayers(int layer1, int layer2, bool ignore) {
 
 void PhysicsWorld::Step() {
     const float seconds = Time::fixedDeltaTime();
-    for (std::size_t i = 0; i < _bodies.size(); ++i) _bodies[i]->Integrate(seconds);
+    for (std::size_t i = 0; i < _bodies.size(); ++i)
+        _bodies[i]->Integrate(seconds);
     Sync();
     std::map<PairKey, Contact> now = FindContacts();
     std::vector<Contact> exits, enters;

@@ -35,7 +35,8 @@ public:
     bool IgnoresLayers(int layer1, int layer2) const;
     void IgnoreLayers(int layer1, int layer2, bool ignore);
 
-    bool Raycast(const Ray& ray, float maxDistance, int layerMask, QueryTriggerInteraction triggers, RaycastHit* hit);
+    bool Raycast(const Ray& ray, float maxDistance, int layerMask, QueryTriggerInteraction triggers,
+                 RaycastHit* hit);
     int Overlap(const Vector3& center, float radius, std::span<Ref<Collider>> results, int layerMask,
                 QueryTriggerInteraction triggers);
     int Count() const { return static_cast<int>(_colliders.size()); }

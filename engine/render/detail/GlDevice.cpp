@@ -40,7 +40,9 @@ struct Instance {
     Matrix4x4 model;
     glm::mat3 normal;
 };
-Instance MakeInstance(const Matrix4x4& model) { return {model, glm::transpose(glm::inverse(glm::mat3(model)))}; }
+Instance MakeInstance(const Matrix4x4& model) {
+    return {model, glm::transpose(glm::inverse(glm::mat3(model)))};
+}
 
 struct Program {
     GLuint id = 0;
@@ -79,7 +81,9 @@ struct GpuTarget {
     Target target;
 };
 
-Vector3 Rgb(const Color& c) { return {c.r, c.g, c.b}; }
+Vector3 Rgb(const Color& c) {
+    return {c.r, c.g, c.b};
+}
 
 GLuint Compile(GLenum stage, const std::string& source, std::string& log) {
     GLuint shader = glCreateShader(stage);
@@ -164,12 +168,16 @@ void BuildTarget(Target& t, int width, int height, int samples, bool depth, Filt
         GLuint& rb = samples > 1 ? t.msDepth : t.depth;
         glGenRenderbuffers(1, &rb);
         glBindRenderbuffer(GL_RENDERBUFFER, rb);
-        if (samples > 1) glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, t.width, t.height);
-        else glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, t.width, t.height);
+        if (samples > 1)
+            glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, t.width,
+                                             t.height);
+        else
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, t.width, t.height);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, rb);
     }
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-        Debug::LogError(Format("render: a {0} x {1} target with {2} samples cannot be made", t.width, t.height, samples));
+        Debug::LogError(
+            Format("render: a {0} x {1} target with {2} samples cannot be made", t.width, t.height, samples));
 }
 
 void Resolve(const Target& t) {
@@ -248,7 +256,8 @@ private:
     void SetMaterial(Program& p, const Material& m);
     void UploadInstances();
     void Submit(const Draw& d);
-    void DrawShadows(const Matrix4x4& view, const Matrix4x4& viewProjection, const std::vector<Bounds>& casters);
+    void DrawShadows(const Matrix4x4& view, const Matrix4x4& viewProjection,
+                     const std::vector<Bounds>& casters);
     // Coloured triangles (the interface, particles, trails): the program with its projection,
     // blended, both faces, writing no depth; the caller decides on the depth test.
     void BeginColored(const Matrix4x4& viewProjection);
@@ -280,10 +289,13 @@ GlDevice::~GlDevice() {
             glDeleteBuffers(1, &m.vbo);
             glDeleteBuffers(1, &m.ebo);
         }
-        for (auto& [id, t] : _textures) glDeleteTextures(1, &t.id);
-        for (auto& [id, t] : _targets) DeleteTarget(t.target);
+        for (auto& [id, t] : _textures)
+            glDeleteTextures(1, &t.id);
+        for (auto& [id, t] : _targets)
+            DeleteTarget(t.target);
         DeleteTarget(_screen);
-        for (Program* p : {&_lit, &_unlit, &_shadow, &_sky, &_blit, &_colored}) glDeleteProgram(p->id);
+        for (Program* p : {&_lit, &_unlit, &_shadow, &_sky, &_blit, &_colored})
+            glDeleteProgram(p->id);
         glDeleteVertexArrays(1, &_emptyVao);
         glDeleteVertexArrays(1, &_coloredVao);
         glDeleteBuffers(1, &_coloredVbo);
@@ -302,8 +314,10 @@ bool GlDevice::Open(const WindowOptions& options, std::string& error) {
     // one, windowed runs leave the choice to SDL and the environment (SDL_VIDEODRIVER).
     static bool videoUp = false;
     if (!videoUp) {
-        if (options.headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        else SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        if (options.headless)
+            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        else
+            SDL_ResetHint(SDL_HINT_VIDEODRIVER);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             error = std::string("no display: ") + SDL_GetError();
             return false;
@@ -320,8 +334,8 @@ bool GlDevice::Open(const WindowOptions& options, std::string& error) {
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     Uint32 flags = SDL_WINDOW_OPENGL | (options.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
     if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
-    _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                               options.height, flags);
+    _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               options.width, options.height, flags);
     if (!_window) {
         error = std::string("cannot create the window: ") + SDL_GetError();
         return false;
@@ -346,7 +360,8 @@ bool GlDevice::Open(const WindowOptions& options, std::string& error) {
     SDL_GL_GetDrawableSize(_window, &w, &h);
     Screen::SetResolution(w, h);
     float ddpi = 0;
-    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(_window), &ddpi, nullptr, nullptr) == 0) Screen::dpi(ddpi);
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(_window), &ddpi, nullptr, nullptr) == 0)
+        Screen::dpi(ddpi);
 
     glGenVertexArrays(1, &_emptyVao);
     glGenBuffers(1, &_instanceVbo);
@@ -481,7 +496,8 @@ GpuMesh* GlDevice::MeshFor(Mesh& mesh) {
     }
     glBindVertexArray(g.vao);
     glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(),
+                 GL_STATIC_DRAW);
     const GLsizei stride = 8 * sizeof(float);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
@@ -490,8 +506,8 @@ GpuMesh* GlDevice::MeshFor(Mesh& mesh) {
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ebo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexes.size() * sizeof(std::uint32_t)), indexes.data(),
-                 GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexes.size() * sizeof(std::uint32_t)),
+                 indexes.data(), GL_STATIC_DRAW);
     for (GLuint c = 0; c < 7; ++c) {
         glEnableVertexAttribArray(InstanceAttribute + c);
         glVertexAttribDivisor(InstanceAttribute + c, 1);
@@ -511,7 +527,8 @@ GLuint GlDevice::TextureFor(Texture* texture) {
     g.version = t2d->version();
     if (!g.id) glGenTextures(1, &g.id);
     glBindTexture(GL_TEXTURE_2D, g.id);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t2d->width(), t2d->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, t2d->pixels().data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t2d->width(), t2d->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 t2d->pixels().data());
     const GLint f = t2d->filterMode() == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
     const GLint wrap = t2d->wrapMode() == TextureWrapMode::Clamp ? GL_CLAMP_TO_EDGE : GL_REPEAT;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, f);
@@ -523,14 +540,17 @@ GLuint GlDevice::TextureFor(Texture* texture) {
 
 void GlDevice::DrawSky(const Camera& camera, const Matrix4x4& viewProjection, const Material& sky) {
     if (!_sky.id) return;
-    auto colour = [&](const char* name) { return Rgb(sky.HasProperty(name) ? sky.GetColor(name) : sky.color()); };
+    auto colour = [&](const char* name) {
+        return Rgb(sky.HasProperty(name) ? sky.GetColor(name) : sky.color());
+    };
     glUseProgram(_sky.id);
     glUniformMatrix4fv(_sky.U("uInverseViewProjection"), 1, GL_FALSE, &glm::inverse(viewProjection)[0][0]);
     const Vector3 position = camera.transform().position(), forward = camera.transform().forward();
     glUniform3fv(_sky.U("uCameraPosition"), 1, &position[0]);
     glUniform3fv(_sky.U("uCameraForward"), 1, &forward[0]);
     glUniform1i(_sky.U("uOrthographic"), camera.orthographic() ? 1 : 0);
-    const Vector3 top = colour("_TopColor"), horizon = colour("_HorizonColor"), bottom = colour("_BottomColor");
+    const Vector3 top = colour("_TopColor"), horizon = colour("_HorizonColor"),
+                  bottom = colour("_BottomColor");
     glUniform3fv(_sky.U("uTop"), 1, &top[0]);
     glUniform3fv(_sky.U("uHorizon"), 1, &horizon[0]);
     glUniform3fv(_sky.U("uBottom"), 1, &bottom[0]);
@@ -558,7 +578,8 @@ void GlDevice::SetFrameUniforms(Program& p, const Matrix4x4& view, const Matrix4
     glUniform3fv(p.U("uAmbient"), 1, &ambient[0]);
     glUniform1i(p.U("uFogMode"), RenderSettings::fog() ? static_cast<int>(RenderSettings::fogMode()) : 0);
     const Vector3 fogColor = Rgb(RenderSettings::fogColor());
-    const Vector3 fog(RenderSettings::fogStartDistance(), RenderSettings::fogEndDistance(), RenderSettings::fogDensity());
+    const Vector3 fog(RenderSettings::fogStartDistance(), RenderSettings::fogEndDistance(),
+                      RenderSettings::fogDensity());
     glUniform3fv(p.U("uFogColor"), 1, &fogColor[0]);
     glUniform3fv(p.U("uFogParams"), 1, &fog[0]);
 }
@@ -576,8 +597,8 @@ void GlDevice::SetMaterial(Program& p, const Material& m) {
 
 void GlDevice::UploadInstances() {
     glBindBuffer(GL_ARRAY_BUFFER, _instanceVbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_instances.size() * sizeof(Instance)), _instances.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_instances.size() * sizeof(Instance)),
+                 _instances.data(), GL_STREAM_DRAW);
 }
 
 void GlDevice::Submit(const Draw& d) {
@@ -590,13 +611,15 @@ void GlDevice::Submit(const Draw& d) {
         glVertexAttribPointer(InstanceAttribute + c, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
                               reinterpret_cast<void*>(base + c * sizeof(Vector4)));
     for (GLuint c = 0; c < 3; ++c)
-        glVertexAttribPointer(NormalAttribute + c, 3, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                              reinterpret_cast<void*>(base + offsetof(Instance, normal) + c * sizeof(Vector3)));
+        glVertexAttribPointer(
+            NormalAttribute + c, 3, GL_FLOAT, GL_FALSE, sizeof(Instance),
+            reinterpret_cast<void*>(base + offsetof(Instance, normal) + c * sizeof(Vector3)));
     glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<void*>(offset),
                             static_cast<GLsizei>(d.count));
 }
 
-void GlDevice::DrawShadows(const Matrix4x4& view, const Matrix4x4& viewProjection, const std::vector<Bounds>& casters) {
+void GlDevice::DrawShadows(const Matrix4x4& view, const Matrix4x4& viewProjection,
+                           const std::vector<Bounds>& casters) {
     Light* sun = Light::main();
     if (!sun || sun->shadows() == LightShadows::None || sun->shadowStrength() <= 0 || !_shadow.id) return;
     const Vector3 l = sun->transform().forward();
@@ -611,7 +634,8 @@ void GlDevice::DrawShadows(const Matrix4x4& view, const Matrix4x4& viewProjectio
         const float height = std::max(0.0f, c.y - ground);
         const Vector3 at(c.x + lean.x * height, ground, c.z + lean.y * height);
         // The plane primitive is 10 units across; the blob reaches a little past the footprint.
-        const Matrix4x4 model = glm::scale(glm::translate(Matrix4x4(1), at), Vector3(e.x * 0.26f, 1, e.z * 0.26f));
+        const Matrix4x4 model =
+            glm::scale(glm::translate(Matrix4x4(1), at), Vector3(e.x * 0.26f, 1, e.z * 0.26f));
         _instances.push_back(MakeInstance(model));
     }
     UploadInstances();
@@ -639,10 +663,17 @@ void GlDevice::DrawCamera(Camera& camera, FrameStats& stats) {
     Material* sky = RenderSettings::skybox();
     const bool drawSky = camera.clearFlags() == CameraClearFlags::Skybox && sky;
     switch (camera.clearFlags()) {
-    case CameraClearFlags::Skybox: glClear((sky ? 0 : GL_COLOR_BUFFER_BIT) | GL_DEPTH_BUFFER_BIT); break;
-    case CameraClearFlags::SolidColor: glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT); break;
-    case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
-    case CameraClearFlags::Nothing: break;
+    case CameraClearFlags::Skybox:
+        glClear((sky ? 0 : GL_COLOR_BUFFER_BIT) | GL_DEPTH_BUFFER_BIT);
+        break;
+    case CameraClearFlags::SolidColor:
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        break;
+    case CameraClearFlags::Depth:
+        glClear(GL_DEPTH_BUFFER_BIT);
+        break;
+    case CameraClearFlags::Nothing:
+        break;
     }
 
     // Gather: opaque draws batched by mesh, sub-mesh and material; blended ones (transparent
@@ -664,7 +695,8 @@ void GlDevice::DrawCamera(Camera& camera, FrameStats& stats) {
         const Matrix4x4 model = mr->transform().localToWorldMatrix();
         const std::vector<Material*> materials = mr->sharedMaterials();
         // The ground itself, and anything lying flat on it, would only shade itself.
-        if (mr->castShadows() && bounds.max.y > RenderSettings::shadowPlaneHeight() + 0.05f) casters.push_back(bounds);
+        if (mr->castShadows() && bounds.max.y > RenderSettings::shadowPlaneHeight() + 0.05f)
+            casters.push_back(bounds);
         ++stats.renderers;
         for (int s = 0; s < mesh->subMeshCount() && s < static_cast<int>(materials.size()); ++s) {
             Material* m = materials[static_cast<std::size_t>(s)];
@@ -677,7 +709,8 @@ void GlDevice::DrawCamera(Camera& camera, FrameStats& stats) {
         }
     }
     GatherEffects(camera, planes, stats, blended);
-    std::stable_sort(blended.begin(), blended.end(), [](const Blended& a, const Blended& b) { return a.depth > b.depth; });
+    std::stable_sort(blended.begin(), blended.end(),
+                     [](const Blended& a, const Blended& b) { return a.depth > b.depth; });
 
     _instances.clear();
     std::vector<Draw> opaqueDraws, blendedDraws;
@@ -687,8 +720,10 @@ void GlDevice::DrawCamera(Camera& camera, FrameStats& stats) {
     };
     for (auto& [key, models] : opaque) {
         std::sort(models.begin(), models.end(), nearer);
-        opaqueDraws.push_back({std::get<0>(key), std::get<1>(key), std::get<2>(key), _instances.size(), models.size()});
-        for (const Matrix4x4& m : models) _instances.push_back(MakeInstance(m));
+        opaqueDraws.push_back(
+            {std::get<0>(key), std::get<1>(key), std::get<2>(key), _instances.size(), models.size()});
+        for (const Matrix4x4& m : models)
+            _instances.push_back(MakeInstance(m));
     }
     for (const Blended& b : blended) {
         if (!b.mesh) {
@@ -716,7 +751,8 @@ void GlDevice::DrawCamera(Camera& camera, FrameStats& stats) {
         Submit(d);
         ++stats.drawCalls;
     };
-    for (const Draw& d : opaqueDraws) drawWithMaterial(d);
+    for (const Draw& d : opaqueDraws)
+        drawWithMaterial(d);
     if (drawSky) DrawSky(camera, viewProjection, *sky);
     if (target.hasDepth && !casters.empty()) {
         DrawShadows(view, viewProjection, casters);
@@ -767,8 +803,10 @@ void GlDevice::GatherEffects(const Camera& camera, const std::array<Vector4, 6>&
                            Matrix4x4(1), batch});
         ++stats.renderers;
     };
-    for (const ParticleSystem* system : ParticleSystem::AllSystems()) gather(*system);
-    for (const TrailRenderer* trail : TrailRenderer::AllTrails()) gather(*trail);
+    for (const ParticleSystem* system : ParticleSystem::AllSystems())
+        gather(*system);
+    for (const TrailRenderer* trail : TrailRenderer::AllTrails())
+        gather(*trail);
 }
 
 void GlDevice::BeginColored(const Matrix4x4& viewProjection) {
@@ -864,7 +902,8 @@ bool GlDevice::ReadScreen(std::vector<std::uint8_t>& rgba, int& width, int& heig
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
     // GL rows run from the bottom; image files from the top. The screen is opaque, whatever
     // blending left in its alpha.
-    for (std::size_t i = 3; i < rows.size(); i += 4) rows[i] = 255;
+    for (std::size_t i = 3; i < rows.size(); i += 4)
+        rows[i] = 255;
     rgba.resize(rows.size());
     const std::size_t stride = static_cast<std::size_t>(width) * 4;
     for (int y = 0; y < height; ++y)

@@ -8,7 +8,7 @@ namespace Engine {
 class Camera;
 class Light;
 class Renderer;
-}
+} // namespace Engine
 
 namespace Engine::Detail {
 

@@ -28,7 +28,9 @@ CanvasBuilder& CanvasBuilder::Instance() {
     return builder;
 }
 
-CanvasBuilder::CanvasBuilder() { InterfacePass::Source(this); }
+CanvasBuilder::CanvasBuilder() {
+    InterfacePass::Source(this);
+}
 
 CanvasBuilder::~CanvasBuilder() {
     if (InterfacePass::Source() == this) InterfacePass::Source(nullptr);

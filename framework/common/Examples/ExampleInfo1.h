@@ -8,7 +8,9 @@ class ExampleInfo1 final : public BaseInfo<ExampleInfo1> {
     ENGINE_TYPE(ExampleInfo1, BaseInfo<ExampleInfo1>)
 public:
     ExampleInfo1() = default;
-    static void Describe(Engine::TypeBuilder<ExampleInfo1>& type) { type.Field("_intProperty", &ExampleInfo1::_intProperty); }
+    static void Describe(Engine::TypeBuilder<ExampleInfo1>& type) {
+        type.Field("_intProperty", &ExampleInfo1::_intProperty);
+    }
 
     int IntProperty() const { return _intProperty; }
     void IntProperty(int value) { _intProperty = value; }

@@ -8,7 +8,9 @@ class ExampleInfo2 final : public BaseInfo<ExampleInfo2> {
     ENGINE_TYPE(ExampleInfo2, BaseInfo<ExampleInfo2>)
 public:
     ExampleInfo2() = default;
-    static void Describe(Engine::TypeBuilder<ExampleInfo2>& type) { type.Field("_floatProperty", &ExampleInfo2::_floatProperty); }
+    static void Describe(Engine::TypeBuilder<ExampleInfo2>& type) {
+        type.Field("_floatProperty", &ExampleInfo2::_floatProperty);
+    }
 
     float FloatProperty() const { return _floatProperty; }
     void FloatProperty(float value) { _floatProperty = value; }

@@ -8,7 +8,9 @@ class ExampleInfo3 final : public BaseInfo<ExampleInfo3> {
     ENGINE_TYPE(ExampleInfo3, BaseInfo<ExampleInfo3>)
 public:
     ExampleInfo3() = default;
-    static void Describe(Engine::TypeBuilder<ExampleInfo3>& type) { type.Field("floatProperty", &ExampleInfo3::floatProperty); }
+    static void Describe(Engine::TypeBuilder<ExampleInfo3>& type) {
+        type.Field("floatProperty", &ExampleInfo3::floatProperty);
+    }
 
     float floatProperty = 0;
 };

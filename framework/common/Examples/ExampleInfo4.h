@@ -8,7 +8,9 @@ class ExampleInfo4 final : public BaseInfo<ExampleInfo4> {
     ENGINE_TYPE(ExampleInfo4, BaseInfo<ExampleInfo4>)
 public:
     ExampleInfo4() = default;
-    static void Describe(Engine::TypeBuilder<ExampleInfo4>& type) { type.Field("intProperty", &ExampleInfo4::intProperty); }
+    static void Describe(Engine::TypeBuilder<ExampleInfo4>& type) {
+        type.Field("intProperty", &ExampleInfo4::intProperty);
+    }
 
     int intProperty = 0;
 };

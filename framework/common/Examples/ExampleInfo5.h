@@ -8,7 +8,9 @@ class ExampleInfo5 final : public BaseInfo<ExampleInfo5> {
     ENGINE_TYPE(ExampleInfo5, BaseInfo<ExampleInfo5>)
 public:
     ExampleInfo5() = default;
-    static void Describe(Engine::TypeBuilder<ExampleInfo5>& type) { type.Field("intProperty", &ExampleInfo5::intProperty); }
+    static void Describe(Engine::TypeBuilder<ExampleInfo5>& type) {
+        type.Field("intProperty", &ExampleInfo5::intProperty);
+    }
 
     int intProperty = 0;
 };

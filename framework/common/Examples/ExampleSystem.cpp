@@ -18,15 +18,18 @@ Engine::Task<> ExampleSystem::OnSystemEnable() {
     Engine::Debug::Log("[ExampleSystem]: ExampleSystem is enabled.");
 }
 
-void ExampleSystem::OnSystemDisable() { Engine::Debug::Log("[ExampleSystem]: ExampleSystem disabled."); }
+void ExampleSystem::OnSystemDisable() {
+    Engine::Debug::Log("[ExampleSystem]: ExampleSystem disabled.");
+}
 
 void ExampleSystem::OnInfoRegistered(ExampleInfo1& info) {
-    Engine::Debug::LogFormat("[ExampleSystem]: new info1 with IntProperty={0} registered. ({1})", info.IntProperty(),
-                             info.gameObject().Name());
+    Engine::Debug::LogFormat("[ExampleSystem]: new info1 with IntProperty={0} registered. ({1})",
+                             info.IntProperty(), info.gameObject().Name());
 }
 
 void ExampleSystem::OnInfoRegistered(ExampleInfo2& info) {
-    Engine::Debug::LogFormat("[ExampleSystem]: new info2 with FloatProperty={0} registered.", info.FloatProperty());
+    Engine::Debug::LogFormat("[ExampleSystem]: new info2 with FloatProperty={0} registered.",
+                             info.FloatProperty());
 }
 
 void ExampleSystem::OnInfoRemoved(ExampleInfo1& info) {
@@ -34,17 +37,20 @@ void ExampleSystem::OnInfoRemoved(ExampleInfo1& info) {
 }
 
 void ExampleSystem::OnInfoRemoved(ExampleInfo2& info) {
-    Engine::Debug::LogFormat("[ExampleSystem]: info2 with FloatProperty={0} was removed.", info.FloatProperty());
+    Engine::Debug::LogFormat("[ExampleSystem]: info2 with FloatProperty={0} was removed.",
+                             info.FloatProperty());
 }
 
-void ExampleSystem::OnUpdate(float, InfoLinkedList<ExampleInfo1> info0LinkedList, InfoLinkedList<ExampleInfo2> info1LinkedList) {
-    Engine::Debug::LogFormat("[ExampleSystem]: on update actions on {0} of infos1 and {1} of infos2.", info0LinkedList.Count(),
-                             info1LinkedList.Count());
+void ExampleSystem::OnUpdate(float, InfoLinkedList<ExampleInfo1> info0LinkedList,
+                             InfoLinkedList<ExampleInfo2> info1LinkedList) {
+    Engine::Debug::LogFormat("[ExampleSystem]: on update actions on {0} of infos1 and {1} of infos2.",
+                             info0LinkedList.Count(), info1LinkedList.Count());
 }
 
-void ExampleSystem::OnFixedUpdate(InfoLinkedList<ExampleInfo1> info0LinkedList, InfoLinkedList<ExampleInfo2> info1LinkedList) {
-    Engine::Debug::LogFormat("[ExampleSystem]: on fixed update actions on {0} of infos1 and {1} of infos2.", info0LinkedList.Count(),
-                             info1LinkedList.Count());
+void ExampleSystem::OnFixedUpdate(InfoLinkedList<ExampleInfo1> info0LinkedList,
+                                  InfoLinkedList<ExampleInfo2> info1LinkedList) {
+    Engine::Debug::LogFormat("[ExampleSystem]: on fixed update actions on {0} of infos1 and {1} of infos2.",
+                             info0LinkedList.Count(), info1LinkedList.Count());
 }
 
 } // namespace Selvane::Common::InfoSystems::Example

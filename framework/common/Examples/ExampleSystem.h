@@ -9,7 +9,9 @@
 
 namespace Selvane::Common::InfoSystems::Example {
 
-class ExampleSystem final : public BaseSystem<ExampleInfo1, ExampleInfo2>, public ISystemWithUpdate, public ISystemWithFixedUpdate {
+class ExampleSystem final : public BaseSystem<ExampleInfo1, ExampleInfo2>,
+                            public ISystemWithUpdate,
+                            public ISystemWithFixedUpdate {
     ENGINE_TYPE(ExampleSystem, BaseSystem<ExampleInfo1, ExampleInfo2>)
 public:
     ExampleSystem() = default;

@@ -11,9 +11,11 @@
 
 namespace Selvane::Common::InfoSystems::Example {
 
-class ExampleSystem2 final : public BaseSystem<ExampleInfo1, ExampleInfo2, ExampleInfo3, ExampleInfo4, ExampleInfo5>,
-                             public ISystemWithUpdate {
-    ENGINE_TYPE(ExampleSystem2, BaseSystem<ExampleInfo1, ExampleInfo2, ExampleInfo3, ExampleInfo4, ExampleInfo5>)
+class ExampleSystem2 final
+    : public BaseSystem<ExampleInfo1, ExampleInfo2, ExampleInfo3, ExampleInfo4, ExampleInfo5>,
+      public ISystemWithUpdate {
+    ENGINE_TYPE(ExampleSystem2,
+                BaseSystem<ExampleInfo1, ExampleInfo2, ExampleInfo3, ExampleInfo4, ExampleInfo5>)
 public:
     ExampleSystem2() = default;
 

@@ -14,7 +14,8 @@ void CSExampleOnComponentSystem::OnComponentRegistered(CExampleComponent1& compo
     const Engine::Ref<CExampleComponent1> registered(&component);
     const Engine::Disposable timer = Engine::Observable<>::Timer(5.0).Subscribe([registered] {
         if (CExampleComponent1* arrived = registered.TryGet())
-            Engine::Debug::Log("[CSExampleOnComponentSystem]: " + arrived->gameObject().Name() + " was registered 5 second ago");
+            Engine::Debug::Log("[CSExampleOnComponentSystem]: " + arrived->gameObject().Name() +
+                               " was registered 5 second ago");
     });
     timer.AddTo(component.LifetimeDisposables);
     timer.AddTo(LifetimeDisposables);
@@ -23,7 +24,8 @@ void CSExampleOnComponentSystem::OnComponentRegistered(CExampleComponent1& compo
 void CSExampleOnComponentSystem::OnSystemUpdate() {
     if (!LogUpdateMessages) return;
     for (const Engine::Ref<CExampleComponent1>& component : AffectedComponents())
-        if (component) Engine::Debug::Log("[CSExampleOnComponentSystem]: " + component->gameObject().Name() + " update");
+        if (component)
+            Engine::Debug::Log("[CSExampleOnComponentSystem]: " + component->gameObject().Name() + " update");
 }
 
 } // namespace Tarnix::Examples::Systems

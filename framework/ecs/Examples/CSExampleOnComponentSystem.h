@@ -7,8 +7,10 @@
 
 namespace Tarnix::Examples::Systems {
 
-class CSExampleOnComponentSystem final : public Tarnix::Core::OnComponentSystem<Tarnix::Examples::Components::CExampleComponent1> {
-    ENGINE_TYPE(CSExampleOnComponentSystem, Tarnix::Core::OnComponentSystem<Tarnix::Examples::Components::CExampleComponent1>)
+class CSExampleOnComponentSystem final
+    : public Tarnix::Core::OnComponentSystem<Tarnix::Examples::Components::CExampleComponent1> {
+    ENGINE_TYPE(CSExampleOnComponentSystem,
+                Tarnix::Core::OnComponentSystem<Tarnix::Examples::Components::CExampleComponent1>)
 public:
     CSExampleOnComponentSystem() = default;
     static void Describe(Engine::TypeBuilder<CSExampleOnComponentSystem>& type) {

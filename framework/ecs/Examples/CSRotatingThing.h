@@ -5,8 +5,10 @@
 
 namespace Tarnix::Examples::Systems {
 
-class CSRotatingThing final : public Tarnix::Core::OnComponentSystem<Tarnix::Examples::Components::CRotatingThing> {
-    ENGINE_TYPE(CSRotatingThing, Tarnix::Core::OnComponentSystem<Tarnix::Examples::Components::CRotatingThing>)
+class CSRotatingThing final
+    : public Tarnix::Core::OnComponentSystem<Tarnix::Examples::Components::CRotatingThing> {
+    ENGINE_TYPE(CSRotatingThing,
+                Tarnix::Core::OnComponentSystem<Tarnix::Examples::Components::CRotatingThing>)
 public:
     CSRotatingThing() = default;
 

@@ -16,7 +16,8 @@ using namespace Tarnix::Examples::Components;
 
 void ESExampleOnEntitySystem1::Describe(Engine::TypeBuilder<ESExampleOnEntitySystem1>& type) {
     type.Attribute(Tarnix::Core::OnEntitiesWithComponents::Name,
-                   Tarnix::Core::OnEntitiesWithComponents::Of<CExampleComponent1, CExampleComponent2, CExampleComponent3>());
+                   Tarnix::Core::OnEntitiesWithComponents::Of<CExampleComponent1, CExampleComponent2,
+                                                              CExampleComponent3>());
 }
 
 Engine::Disposable ESExampleOnEntitySystem1::CountExecutions(Tarnix::Core::Entity& entity, int step) {

@@ -24,7 +24,8 @@ using namespace Tarnix::Examples::Components;
 
 void ESExampleOnEntitySystem2::Describe(Engine::TypeBuilder<ESExampleOnEntitySystem2>& type) {
     using namespace Tarnix::Core;
-    type.Attribute(OnEntitiesWithComponents::Name, OnEntitiesWithComponents::Of<CExampleComponent1, CExampleComponent2>())
+    type.Attribute(OnEntitiesWithComponents::Name,
+                   OnEntitiesWithComponents::Of<CExampleComponent1, CExampleComponent2>())
         .Attribute(OnEntitiesWithoutComponents::Name, OnEntitiesWithoutComponents::Of<CExampleComponent3>())
         .Attribute(RequireAnotherSystems::Name, RequireAnotherSystems::Of<ESExampleOnEntitySystem1>())
         .Attribute(SystemTags::Name, SystemTags({"Tag1", "Tag2"}))

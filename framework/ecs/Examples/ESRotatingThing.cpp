@@ -15,7 +15,8 @@ namespace Tarnix::Examples::Systems {
 using Tarnix::Examples::Components::CRotatingThing;
 
 void ESRotatingThing::Describe(Engine::TypeBuilder<ESRotatingThing>& type) {
-    type.Attribute(Tarnix::Core::OnEntitiesWithComponents::Name, Tarnix::Core::OnEntitiesWithComponents::Of<CRotatingThing>());
+    type.Attribute(Tarnix::Core::OnEntitiesWithComponents::Name,
+                   Tarnix::Core::OnEntitiesWithComponents::Of<CRotatingThing>());
 }
 
 Engine::Disposable ESRotatingThing::Rotate(CRotatingThing& thing) {

@@ -1,8 +1,8 @@
 #pragma once
 // Example entity system: moves each served CRotatingThing round its circle at every physics step.
 #include "engine/rx/Disposable.h"
-#include "framework/ecs/OnEntitySystem.h"
 #include "framework/ecs/Examples/CRotatingThing.h"
+#include "framework/ecs/OnEntitySystem.h"
 
 namespace Tarnix::Examples::Systems {
 

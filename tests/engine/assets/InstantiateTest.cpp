@@ -49,7 +49,8 @@ TEST_F(InstantiateTest, CopyIsDeepAndReferencesInsideItPointIntoTheCopy) {
     EXPECT_EQ(barrel->twin, spare.GetComponent<Barrel>());
     EXPECT_EQ(barrel->points, (std::vector<Engine::Ref<Transform>>{&copy->transform(), muzzle}));
     EXPECT_EQ(copy->GetComponent<Probe>()->target, muzzle);
-    EXPECT_EQ(barrel->config, Engine::Resources::Load<TurretConfig>("Configs/TurretConfig")) << "outside references are kept";
+    EXPECT_EQ(barrel->config, Engine::Resources::Load<TurretConfig>("Configs/TurretConfig"))
+        << "outside references are kept";
     EXPECT_FLOAT_EQ(barrel->heat, 0.5f);
     EXPECT_EQ(barrel->charges.Value(), 2);
     EXPECT_FALSE(spare.activeSelf());

@@ -1,6 +1,6 @@
+#include "engine/assets/PreferencesStore.h"
 #include "engine/assets/DataFolder.h"
 #include "engine/assets/PlayerPrefs.h"
-#include "engine/assets/PreferencesStore.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -40,7 +40,9 @@ std::string ReadFile(const fs::path& file) {
     return text.str();
 }
 
-void WriteFile(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
+void WriteFile(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+}
 
 class PreferencesStoreTest : public ::testing::Test {
 protected:
@@ -177,24 +179,29 @@ TEST_P(UnreadableFiles, AreSetAsideReportedOnceAndPlayGoesOnFromDefaults) {
     }
     const std::string aside = file.string() + ".corrupt-1";
     ASSERT_EQ(log.Messages(LogType::Error).size(), 1u);
-    EXPECT_EQ(log.Messages(LogType::Error)[0], "PlayerPrefs: " + file.string() + " could not be read (" + GetParam().problem +
-                                                   "); it was kept as " + aside + " and play goes on from defaults");
+    EXPECT_EQ(log.Messages(LogType::Error)[0], "PlayerPrefs: " + file.string() + " could not be read (" +
+                                                   GetParam().problem + "); it was kept as " + aside +
+                                                   " and play goes on from defaults");
     EXPECT_EQ(ReadFile(aside), GetParam().bytes) << "the unreadable file is kept byte for byte";
     EXPECT_EQ(PreferencesStore(file).GetInt("Level"), 1);
     EXPECT_EQ(log.Messages(LogType::Error).size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, UnreadableFiles, ::testing::Values(
-    Unreadable{"Garbage", std::string("\x00\xff\x13garbage", 10),
-               "not JSON: parse error at line 1, column 1: syntax error while parsing value - unexpected end of input; "
-               "expected '[', '{', or a literal"},
-    Unreadable{"Torn", R"({"Level":3,"Money":12.)",
-               "not JSON: parse error at line 1, column 23: syntax error while parsing value - invalid number; expected "
-               "digit after '.'; last read: '12.'"},
-    Unreadable{"Empty", "", "no JSON: the text is empty"},
-    Unreadable{"NotAnObject", "[1,2]", "it is not a JSON object"},
-    Unreadable{"WrongValue", R"({"Level":{"x":1}})", "the value of \"Level\" is not an int, a float or a string"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, UnreadableFiles,
+                         ::testing::Values(Unreadable{"Garbage", std::string("\x00\xff\x13garbage", 10),
+                                                      "not JSON: parse error at line 1, column 1: syntax "
+                                                      "error while parsing value - unexpected end of input; "
+                                                      "expected '[', '{', or a literal"},
+                                           Unreadable{"Torn", R"({"Level":3,"Money":12.)",
+                                                      "not JSON: parse error at line 1, column 23: syntax "
+                                                      "error while parsing value - invalid number; expected "
+                                                      "digit after '.'; last read: '12.'"},
+                                           Unreadable{"Empty", "", "no JSON: the text is empty"},
+                                           Unreadable{"NotAnObject", "[1,2]", "it is not a JSON object"},
+                                           Unreadable{
+                                               "WrongValue", R"({"Level":{"x":1}})",
+                                               "the value of \"Level\" is not an int, a float or a string"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PreferencesStoreTest, EachUnreadableFileKeepsItsOwnPlaceAside) {
     WriteFile(file, "first");
@@ -223,7 +230,8 @@ TEST_F(PreferencesStoreTest, KilledProcessKeepsEveryCompletedFrame) {
             store.SetString("note" + std::to_string(frame), "seen");
             if (frame == 25) ::raise(SIGKILL);
         });
-        for (int i = 0; i < 100; ++i) runtime.Step();
+        for (int i = 0; i < 100; ++i)
+            runtime.Step();
         std::_Exit(1); // never reached
     }
     int status = 0;
@@ -236,7 +244,8 @@ TEST_F(PreferencesStoreTest, KilledProcessKeepsEveryCompletedFrame) {
     EXPECT_EQ(log.Count(LogType::Error), 0);
     EXPECT_EQ(reloaded.GetInt("frame"), 24);
     EXPECT_FLOAT_EQ(reloaded.GetFloat("Money"), 36.0f);
-    for (int frame = 1; frame <= 24; ++frame) EXPECT_TRUE(reloaded.HasKey("note" + std::to_string(frame))) << frame;
+    for (int frame = 1; frame <= 24; ++frame)
+        EXPECT_TRUE(reloaded.HasKey("note" + std::to_string(frame))) << frame;
     EXPECT_FALSE(reloaded.HasKey("note25"));
 }
 
@@ -254,15 +263,17 @@ TEST_P(DataFolders, FollowTheFlagThenTheDataHomeThenTheHomeFolder) {
     EXPECT_EQ(Engine::DataFolder::Resolve(c.flag, c.xdgDataHome, c.home), fs::path(c.expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(Environment, DataFolders, ::testing::Values(
-    FolderCase{"/srv/saves/../play", "/xdg", "/home/ann", "/srv/play"},
-    FolderCase{"", "/xdg/data", "/home/ann", "/xdg/data/tankmerge"},
-    FolderCase{"", "relative/data", "/home/ann", "/home/ann/.local/share/tankmerge"},
-    FolderCase{"", nullptr, "/home/ann", "/home/ann/.local/share/tankmerge"},
-    FolderCase{"", "", "/home/ann/", "/home/ann/.local/share/tankmerge"}));
+INSTANTIATE_TEST_SUITE_P(
+    Environment, DataFolders,
+    ::testing::Values(FolderCase{"/srv/saves/../play", "/xdg", "/home/ann", "/srv/play"},
+                      FolderCase{"", "/xdg/data", "/home/ann", "/xdg/data/tankmerge"},
+                      FolderCase{"", "relative/data", "/home/ann", "/home/ann/.local/share/tankmerge"},
+                      FolderCase{"", nullptr, "/home/ann", "/home/ann/.local/share/tankmerge"},
+                      FolderCase{"", "", "/home/ann/", "/home/ann/.local/share/tankmerge"}));
 
 TEST(DataFolder, RelativeFlagIsMadeAbsolute) {
-    EXPECT_EQ(Engine::DataFolder::Resolve("saves", nullptr, "/home/ann"), (fs::current_path() / "saves").lexically_normal());
+    EXPECT_EQ(Engine::DataFolder::Resolve("saves", nullptr, "/home/ann"),
+              (fs::current_path() / "saves").lexically_normal());
 }
 
 TEST(PlayerPrefs, OpensInTheDataFolderAndCloses) {

@@ -25,7 +25,8 @@ namespace {
 
 int CountObjects(const GameObject& object) {
     int count = 1;
-    for (const Engine::Transform* child : object.transform().Children()) count += CountObjects(child->gameObject());
+    for (const Engine::Transform* child : object.transform().Children())
+        count += CountObjects(child->gameObject());
     return count;
 }
 
@@ -33,7 +34,8 @@ int CountObjects(const GameObject& object) {
 int CountAllObjects(Engine::Runtime& runtime) {
     int count = 0;
     for (Engine::Scene* scene : runtime.Scenes())
-        for (const GameObject* root : scene->GetRootGameObjects()) count += CountObjects(*root);
+        for (const GameObject* root : scene->GetRootGameObjects())
+            count += CountObjects(*root);
     return count;
 }
 
@@ -69,7 +71,8 @@ TEST_F(ResourcesTest, ObjectsOfATemplateCarryWhatTheFileSays) {
     EXPECT_EQ(turret->layer(), 3);
     const Engine::Transform& t = turret->transform();
     EXPECT_EQ(t.localPosition(), Engine::Vector3(1, 2, 3));
-    EXPECT_NEAR(Engine::Quaternions::Angle(t.localRotation(), Engine::Quaternions::Euler(0, 90, 0)), 0.0f, 1e-3f);
+    EXPECT_NEAR(Engine::Quaternions::Angle(t.localRotation(), Engine::Quaternions::Euler(0, 90, 0)), 0.0f,
+                1e-3f);
     EXPECT_EQ(t.localScale(), Engine::Vector3(2));
 
     Engine::Transform* muzzle = t.Find("Barrel/Muzzle");
@@ -127,8 +130,8 @@ TEST_F(ResourcesTest, ConfigAssetReadsEveryKindOfValue) {
 }
 
 TEST_F(ResourcesTest, PathsThatAreNotPlainAreRefused) {
-    for (const char* path : {"../Configs/TurretConfig", "/etc/passwd", "Prefabs//Turret", "Prefabs/./Turret", "Prefabs\\Turret",
-                             "", "C:/Turret"})
+    for (const char* path : {"../Configs/TurretConfig", "/etc/passwd", "Prefabs//Turret", "Prefabs/./Turret",
+                             "Prefabs\\Turret", "", "C:/Turret"})
         EXPECT_THROW(Resources::Load<GameObject>(path), Engine::AssetError) << path;
 }
 
@@ -152,33 +155,54 @@ TEST_P(BrokenAssets, AreRefusedWithOneClearErrorAndLeaveNothing) {
     EXPECT_TRUE(Probe::Journal().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, BrokenAssets, ::testing::Values(
-    Broken{"Broken/NotJson", "fixtures/Broken/NotJson.json: not JSON: parse error at line 1, column 30: syntax error while "
-                             "parsing object key - unexpected ','; expected string literal"},
-    Broken{"Broken/NotAsset", "fixtures/Broken/NotAsset.json: /: expected an object with \"objects\" (a template) or \"class\" "
-                              "(a config asset), got [1,2,3]"},
-    Broken{"Broken/UnknownMember", "fixtures/Broken/UnknownMember.json: /objects/0/position: unknown member \"position\" "
-                                   "(expected name, active, layer, tag, transform, components, children)"},
-    Broken{"Broken/UnknownClass", "fixtures/Broken/UnknownClass.json: /objects/0/components/0/class: expected the name of a "
-                                  "registered class, got \"AssetsTest.Nope\""},
-    Broken{"Broken/UnknownField", "fixtures/Broken/UnknownField.json: /objects/0/components/0/hot: Barrel has no field \"hot\" "
-                                  "(its fields: muzzle, twin, config, points, heat, charges)"},
-    Broken{"Broken/WrongType", "fixtures/Broken/WrongType.json: /objects/0/children/0/components/0/heat: expected a number, "
-                               "got \"far\""},
-    Broken{"Broken/Dangling", "fixtures/Broken/Dangling.json: /objects/0/components/0/muzzle: a reference to a missing object: "
-                              "no object at \"Root/Missing\" in this file"},
-    Broken{"Broken/WrongTarget", "fixtures/Broken/WrongTarget.json: /objects/0/components/0/twin: a reference to a Barrel, but "
-                                 "\"Root/Plain\" has none"},
-    Broken{"Broken/Ambiguous", "fixtures/Broken/Ambiguous.json: /objects/0/components/0/muzzle: an ambiguous reference: several "
-                               "objects are at \"Root/Cell\"; give them different names"},
-    Broken{"Broken/MissingAsset", "fixtures/Broken/MissingAsset.json: /objects/0/components/0/config: a reference to an existing "
-                                  "asset, but there is no \"Configs/Nothing\""},
-    Broken{"Broken/UnsafePath", "fixtures/Broken/UnsafePath.json: /objects/0/components/0/config: a plain resource path (relative, "
-                                "\"/\"-separated names, no \".\", \"..\", \"\\\" or \":\"), got \"../Configs/TurretConfig\""},
-    Broken{"Broken/TwoRoots", "fixtures/Broken/TwoRoots.json: /objects: expected a template's one root object, got 2"},
-    Broken{"Broken/LoopA", "fixtures/Broken/LoopB.json: /objects/0/components/0/target: a reference to \"Broken/LoopA\", which "
-                           "is being loaded: assets cannot refer to each other in a loop"},
-    Broken{"Broken/BadEnum", "fixtures/Broken/BadEnum.json: /kind: expected one of ot, aoe, none (AssetsTest.Kind), got \"huge\""}));
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, BrokenAssets,
+    ::testing::Values(
+        Broken{"Broken/NotJson",
+               "fixtures/Broken/NotJson.json: not JSON: parse error at line 1, column 30: syntax error while "
+               "parsing object key - unexpected ','; expected string literal"},
+        Broken{
+            "Broken/NotAsset",
+            "fixtures/Broken/NotAsset.json: /: expected an object with \"objects\" (a template) or \"class\" "
+            "(a config asset), got [1,2,3]"},
+        Broken{"Broken/UnknownMember",
+               "fixtures/Broken/UnknownMember.json: /objects/0/position: unknown member \"position\" "
+               "(expected name, active, layer, tag, transform, components, children)"},
+        Broken{"Broken/UnknownClass",
+               "fixtures/Broken/UnknownClass.json: /objects/0/components/0/class: expected the name of a "
+               "registered class, got \"AssetsTest.Nope\""},
+        Broken{"Broken/UnknownField",
+               "fixtures/Broken/UnknownField.json: /objects/0/components/0/hot: Barrel has no field \"hot\" "
+               "(its fields: muzzle, twin, config, points, heat, charges)"},
+        Broken{"Broken/WrongType",
+               "fixtures/Broken/WrongType.json: /objects/0/children/0/components/0/heat: expected a number, "
+               "got \"far\""},
+        Broken{
+            "Broken/Dangling",
+            "fixtures/Broken/Dangling.json: /objects/0/components/0/muzzle: a reference to a missing object: "
+            "no object at \"Root/Missing\" in this file"},
+        Broken{"Broken/WrongTarget",
+               "fixtures/Broken/WrongTarget.json: /objects/0/components/0/twin: a reference to a Barrel, but "
+               "\"Root/Plain\" has none"},
+        Broken{
+            "Broken/Ambiguous",
+            "fixtures/Broken/Ambiguous.json: /objects/0/components/0/muzzle: an ambiguous reference: several "
+            "objects are at \"Root/Cell\"; give them different names"},
+        Broken{
+            "Broken/MissingAsset",
+            "fixtures/Broken/MissingAsset.json: /objects/0/components/0/config: a reference to an existing "
+            "asset, but there is no \"Configs/Nothing\""},
+        Broken{"Broken/UnsafePath",
+               "fixtures/Broken/UnsafePath.json: /objects/0/components/0/config: a plain resource path "
+               "(relative, "
+               "\"/\"-separated names, no \".\", \"..\", \"\\\" or \":\"), got \"../Configs/TurretConfig\""},
+        Broken{"Broken/TwoRoots",
+               "fixtures/Broken/TwoRoots.json: /objects: expected a template's one root object, got 2"},
+        Broken{"Broken/LoopA", "fixtures/Broken/LoopB.json: /objects/0/components/0/target: a reference to "
+                               "\"Broken/LoopA\", which "
+                               "is being loaded: assets cannot refer to each other in a loop"},
+        Broken{"Broken/BadEnum", "fixtures/Broken/BadEnum.json: /kind: expected one of ot, aoe, none "
+                                 "(AssetsTest.Kind), got \"huge\""}));
 
 TEST_F(ResourcesTest, AsynchronousLoadCompletesOnTheNextFrame) {
     Engine::ResourceRequest<GameObject> request = Resources::LoadAsync<GameObject>("Prefabs/Turret");
@@ -224,13 +248,15 @@ Held AwaitLoad(std::string path, std::string& outcome) {
 
 TEST_F(ResourcesTest, AwaitedLoadResumesWithTheAssetOrItsError) {
     std::string loaded, missing, broken;
-    Held a = AwaitLoad("Prefabs/Turret", loaded), b = AwaitLoad("Prefabs/Nothing", missing), c = AwaitLoad("Broken/TwoRoots", broken);
+    Held a = AwaitLoad("Prefabs/Turret", loaded), b = AwaitLoad("Prefabs/Nothing", missing),
+         c = AwaitLoad("Broken/TwoRoots", broken);
     EXPECT_FALSE(a.Done());
     runtime.Step();
     EXPECT_TRUE(a.Done() && b.Done() && c.Done());
     EXPECT_EQ(loaded, "Turret");
     EXPECT_EQ(missing, "null");
-    EXPECT_EQ(broken, "fixtures/Broken/TwoRoots.json: /objects: expected a template's one root object, got 2");
+    EXPECT_EQ(broken,
+              "fixtures/Broken/TwoRoots.json: /objects: expected a template's one root object, got 2");
 }
 
 Engine::Task<std::string> LoadInTask(std::string path) {
@@ -251,9 +277,7 @@ TEST_F(ResourcesTest, TaskBodiesAwaitLoadsAndTheirErrors) {
 
 TEST_F(ResourcesTest, CoroutineDestroyedWhileWaitingIsNeverResumed) {
     std::string outcome = "waiting";
-    {
-        Held dropped = AwaitLoad("Prefabs/Turret", outcome);
-    }
+    { Held dropped = AwaitLoad("Prefabs/Turret", outcome); }
     runtime.Step();
     EXPECT_EQ(outcome, "waiting");
 }
@@ -309,7 +333,8 @@ TEST(ResourcesAcrossRuntimes, TemplatesGoWithTheirRuntimeAndLoadAgainInTheNext) 
     GameObject* second = Resources::Load<GameObject>("Prefabs/Turret");
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->scene(), &runtime.DontDestroyOnLoadScene());
-    EXPECT_TRUE(Resources::Load<TurretConfig>("Configs/TurretConfig")->prefab) << "configs are read again with their templates";
+    EXPECT_TRUE(Resources::Load<TurretConfig>("Configs/TurretConfig")->prefab)
+        << "configs are read again with their templates";
 }
 
 } // namespace

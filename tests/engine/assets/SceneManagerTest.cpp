@@ -36,8 +36,9 @@ TEST_F(SceneManagerTest, LoadReplacesTheOldSceneThenWakesTheNewOneWhole) {
     runtime.Step();
     ASSERT_TRUE(load.IsDone());
     EXPECT_EQ(load.Error(), "");
-    EXPECT_EQ(Probe::Journal(), (std::vector<std::string>{"old.OnDisable", "old.OnDestroy", "manager.Awake", "manager.OnEnable",
-                                                          "cell.Awake", "cell.OnEnable"}));
+    EXPECT_EQ(Probe::Journal(),
+              (std::vector<std::string>{"old.OnDisable", "old.OnDestroy", "manager.Awake", "manager.OnEnable",
+                                        "cell.Awake", "cell.OnEnable"}));
     runtime.Step();
     EXPECT_EQ(Probe::Journal().back(), "cell.Start");
 
@@ -46,7 +47,8 @@ TEST_F(SceneManagerTest, LoadReplacesTheOldSceneThenWakesTheNewOneWhole) {
     ASSERT_NE(GameObject::Find("Keeper"), nullptr) << "kept across loads";
     auto* manager = GameObject::Find("Manager")->GetComponent<Probe>();
     EXPECT_EQ(manager->gameObject().scene(), &runtime.ActiveScene());
-    EXPECT_EQ(manager->target, &GameObject::Find("Cell")->transform()) << "a reference between roots of the scene";
+    EXPECT_EQ(manager->target, &GameObject::Find("Cell")->transform())
+        << "a reference between roots of the scene";
     EXPECT_EQ(manager->gameObject().Name(), "Manager") << "scene objects keep their names";
 }
 
@@ -54,8 +56,9 @@ TEST_F(SceneManagerTest, BrokenSceneIsRefusedAndTheLoadedOneStays) {
     Engine::AsyncOperation load = SceneManager::LoadSceneAsync("Broken");
     runtime.Step();
     ASSERT_TRUE(load.IsDone());
-    EXPECT_EQ(load.Error(), "fixtures/Scenes/Broken.json: /objects/0/components/0/target: a reference to a missing object: "
-                            "no object at \"Nowhere\" in this file");
+    EXPECT_EQ(load.Error(),
+              "fixtures/Scenes/Broken.json: /objects/0/components/0/target: a reference to a missing object: "
+              "no object at \"Nowhere\" in this file");
     EXPECT_EQ(runtime.ActiveScene().name(), "First");
     EXPECT_NE(GameObject::Find("Old"), nullptr);
     EXPECT_EQ(GameObject::Find("Manager"), nullptr);

@@ -18,7 +18,8 @@ ENGINE_REGISTER(TurretConfig);
 ENGINE_REGISTER(Probe);
 ENGINE_REGISTER(Barrel);
 ENGINE_ENUM_NAMES(Kind, {"ot", Kind::ot}, {"aoe", Kind::aoe}, {"none", Kind::none});
-ENGINE_SERIALIZABLE(std::vector<Stats>, std::vector<Cell>, std::map<Kind, float>, std::map<std::string, Stats>,
-                    Engine::ReactiveProperty<int>, Engine::Ref<Barrel>, Engine::Ref<TurretConfig>);
+ENGINE_SERIALIZABLE(std::vector<Stats>, std::vector<Cell>, std::map<Kind, float>,
+                    std::map<std::string, Stats>, Engine::ReactiveProperty<int>, Engine::Ref<Barrel>,
+                    Engine::Ref<TurretConfig>);
 
 } // namespace AssetsTest

@@ -45,7 +45,9 @@ struct Grid {
     ENGINE_RECORD(Grid)
 public:
     static void Describe(Engine::TypeBuilder<Grid>& type) {
-        type.Field("otPriceId", &Grid::otPriceId).Field("aoePriceId", &Grid::aoePriceId).Field("cellData", &Grid::cellData);
+        type.Field("otPriceId", &Grid::otPriceId)
+            .Field("aoePriceId", &Grid::aoePriceId)
+            .Field("cellData", &Grid::cellData);
     }
     int otPriceId = 0;
     int aoePriceId = 0;
@@ -57,13 +59,26 @@ class TurretConfig final : public Engine::ScriptableObject {
     ENGINE_TYPE(TurretConfig, Engine::ScriptableObject)
 public:
     static void Describe(Engine::TypeBuilder<TurretConfig>& type) {
-        type.Field("count", &TurretConfig::count).Field("speed", &TurretConfig::speed).Field("precise", &TurretConfig::precise)
-            .Field("armed", &TurretConfig::armed).Field("title", &TurretConfig::title).Field("offset", &TurretConfig::offset)
-            .Field("aim", &TurretConfig::aim).Field("turn", &TurretConfig::turn).Field("tint", &TurretConfig::tint)
-            .Field("kind", &TurretConfig::kind).Field("ease", &TurretConfig::ease).Field("levels", &TurretConfig::levels)
-            .Field("stats", &TurretConfig::stats).Field("best", &TurretConfig::best).Field("bonus", &TurretConfig::bonus)
-            .Field("named", &TurretConfig::named).Field("curve", &TurretConfig::curve).Field("fade", &TurretConfig::fade)
-            .Field("startLevel", &TurretConfig::startLevel).Field("prefab", &TurretConfig::prefab);
+        type.Field("count", &TurretConfig::count)
+            .Field("speed", &TurretConfig::speed)
+            .Field("precise", &TurretConfig::precise)
+            .Field("armed", &TurretConfig::armed)
+            .Field("title", &TurretConfig::title)
+            .Field("offset", &TurretConfig::offset)
+            .Field("aim", &TurretConfig::aim)
+            .Field("turn", &TurretConfig::turn)
+            .Field("tint", &TurretConfig::tint)
+            .Field("kind", &TurretConfig::kind)
+            .Field("ease", &TurretConfig::ease)
+            .Field("levels", &TurretConfig::levels)
+            .Field("stats", &TurretConfig::stats)
+            .Field("best", &TurretConfig::best)
+            .Field("bonus", &TurretConfig::bonus)
+            .Field("named", &TurretConfig::named)
+            .Field("curve", &TurretConfig::curve)
+            .Field("fade", &TurretConfig::fade)
+            .Field("startLevel", &TurretConfig::startLevel)
+            .Field("prefab", &TurretConfig::prefab);
     }
     int count = 0;
     float speed = 0;
@@ -114,8 +129,12 @@ class Barrel final : public Engine::Behaviour {
     ENGINE_TYPE(Barrel, Engine::Behaviour)
 public:
     static void Describe(Engine::TypeBuilder<Barrel>& type) {
-        type.Field("muzzle", &Barrel::muzzle).Field("twin", &Barrel::twin).Field("config", &Barrel::config)
-            .Field("points", &Barrel::points).Field("heat", &Barrel::heat).Field("charges", &Barrel::charges);
+        type.Field("muzzle", &Barrel::muzzle)
+            .Field("twin", &Barrel::twin)
+            .Field("config", &Barrel::config)
+            .Field("points", &Barrel::points)
+            .Field("heat", &Barrel::heat)
+            .Field("charges", &Barrel::charges);
     }
     Engine::Ref<Engine::Transform> muzzle;
     Engine::Ref<Barrel> twin;

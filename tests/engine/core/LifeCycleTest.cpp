@@ -44,8 +44,8 @@ TEST_F(LifeCycle, RuntimeAddRunsAwakeAndEnableAtOnceThenStartBeforeFirstUpdate) 
     EXPECT_EQ(journal(), (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
     runtime.Step();
     runtime.Step();
-    EXPECT_EQ(journal(), (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.LateUpdate",
-                                                   "r.Update", "r.LateUpdate"}));
+    EXPECT_EQ(journal(), (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update",
+                                                   "r.LateUpdate", "r.Update", "r.LateUpdate"}));
 }
 
 TEST_F(LifeCycle, BehaviourAddedDuringStartStartsAndTicksInTheSameFrame) {
@@ -56,8 +56,8 @@ TEST_F(LifeCycle, BehaviourAddedDuringStartStartsAndTicksInTheSameFrame) {
         second->label = "s";
     };
     runtime.Step();
-    std::vector<std::string> expected{"r.Awake", "r.OnEnable", "r.Start", "r.Awake", "r.OnEnable", "s.Start",
-                                      "r.Update", "s.Update", "r.LateUpdate", "s.LateUpdate"};
+    std::vector<std::string> expected{"r.Awake", "r.OnEnable", "r.Start",  "r.Awake",      "r.OnEnable",
+                                      "s.Start", "r.Update",   "s.Update", "r.LateUpdate", "s.LateUpdate"};
     EXPECT_EQ(journal(), expected);
 }
 
@@ -129,8 +129,9 @@ TEST_F(LifeCycle, DestroyIsDeferredToTheEndOfTheFrameWithDisableBeforeDestroy) {
     runtime.Step();
     EXPECT_FALSE(parentRef);
     EXPECT_FALSE(childRef);
-    EXPECT_EQ(journal(), (std::vector<std::string>{"p.Update", "c.Update", "p.LateUpdate", "c.LateUpdate",
-                                                   "p.OnDisable", "c.OnDisable", "p.OnDestroy", "c.OnDestroy"}));
+    EXPECT_EQ(journal(),
+              (std::vector<std::string>{"p.Update", "c.Update", "p.LateUpdate", "c.LateUpdate", "p.OnDisable",
+                                        "c.OnDisable", "p.OnDestroy", "c.OnDestroy"}));
     EXPECT_THROW((void)parentRef->Name(), Engine::MissingReferenceException);
     EXPECT_TRUE(runtime.ActiveScene().GetRootGameObjects().empty());
 }
@@ -164,7 +165,9 @@ TEST_F(LifeCycle, HookExceptionIsLoggedAndTheFrameGoesOn) {
 
 TEST_F(LifeCycle, BehaviourDestroyingItselfInUpdateIsNotTickedAgain) {
     GameObject* go = GameObject::Create("a");
-    go->AddComponent<Recorder>()->onUpdate = [](Recorder& self) { Engine::Object::Destroy(&self.gameObject()); };
+    go->AddComponent<Recorder>()->onUpdate = [](Recorder& self) {
+        Engine::Object::Destroy(&self.gameObject());
+    };
     runtime.Step();
     runtime.Step();
     EXPECT_EQ(std::count(journal().begin(), journal().end(), "r.Update"), 1);

@@ -17,7 +17,8 @@ TEST_P(Rounding, HalfToEvenAndHalfAwayFromZero) {
 }
 INSTANTIATE_TEST_SUITE_P(Ties, Rounding,
                          ::testing::Values(RoundCase{0.5, 0, 1}, RoundCase{1.5, 2, 2}, RoundCase{2.5, 2, 3},
-                                           RoundCase{-2.5, -2, -3}, RoundCase{2.4999, 2, 2}, RoundCase{3.7, 4, 4}));
+                                           RoundCase{-2.5, -2, -3}, RoundCase{2.4999, 2, 2},
+                                           RoundCase{3.7, 4, 4}));
 
 struct DigitsCase {
     double in;
@@ -36,15 +37,19 @@ struct TextCase {
     std::string expected, actual;
 };
 class NumberText : public ::testing::TestWithParam<TextCase> {};
-TEST_P(NumberText, MatchesTheGameConventions) { EXPECT_EQ(GetParam().actual, GetParam().expected); }
+TEST_P(NumberText, MatchesTheGameConventions) {
+    EXPECT_EQ(GetParam().actual, GetParam().expected);
+}
 INSTANTIATE_TEST_SUITE_P(
     Forms, NumberText,
-    ::testing::Values(TextCase{"1.5", ToText(1.5f)}, TextCase{"2", ToText(2.0f)}, TextCase{"37.5", ToText(37.5f)},
-                      TextCase{"0.1", ToText(0.1f)}, TextCase{"1E+20", ToText(1e20f)},
-                      TextCase{"3", FormatFixed(2.5, 0)}, TextCase{"-3", FormatFixed(-2.5, 0)},
-                      TextCase{"0.13", FormatFixed(0.125, 2)}, TextCase{"10.00", FormatFixed(9.999, 2)},
-                      TextCase{"0", FormatFixed(-0.2, 0)}, TextCase{"2.3", FormatOptionalDecimals(2.25, 1)},
-                      TextCase{"2", FormatOptionalDecimals(2.04, 1)}, TextCase{"12", FormatOptionalDecimals(12.0, 1)}));
+    ::testing::Values(TextCase{"1.5", ToText(1.5f)}, TextCase{"2", ToText(2.0f)},
+                      TextCase{"37.5", ToText(37.5f)}, TextCase{"0.1", ToText(0.1f)},
+                      TextCase{"1E+20", ToText(1e20f)}, TextCase{"3", FormatFixed(2.5, 0)},
+                      TextCase{"-3", FormatFixed(-2.5, 0)}, TextCase{"0.13", FormatFixed(0.125, 2)},
+                      TextCase{"10.00", FormatFixed(9.999, 2)}, TextCase{"0", FormatFixed(-0.2, 0)},
+                      TextCase{"2.3", FormatOptionalDecimals(2.25, 1)},
+                      TextCase{"2", FormatOptionalDecimals(2.04, 1)},
+                      TextCase{"12", FormatOptionalDecimals(12.0, 1)}));
 
 struct Named {
     std::string ToString() const { return "named"; }

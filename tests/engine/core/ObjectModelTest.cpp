@@ -5,8 +5,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 
-#include <gtest/gtest.h>
 #include <glm/gtc/epsilon.hpp>
+#include <gtest/gtest.h>
 
 using Engine::GameObject;
 using Engine::Ref;
@@ -27,7 +27,9 @@ ENGINE_REGISTER(BoxTransform);
 ENGINE_REGISTER(Marker);
 ENGINE_REGISTER(SpecialMarker);
 
-bool Near(const Vector3& a, const Vector3& b) { return glm::all(glm::epsilonEqual(a, b, 1e-4f)); }
+bool Near(const Vector3& a, const Vector3& b) {
+    return glm::all(glm::epsilonEqual(a, b, 1e-4f));
+}
 
 class ObjectModel : public ::testing::Test {
 protected:
@@ -54,14 +56,17 @@ TEST_F(ObjectModel, QueriesFindByStaticBaseAndRunTimeType) {
     EXPECT_EQ(shown->GetComponent<Marker>(), shownSpecial) << "a derived class answers for its base";
     EXPECT_EQ(shown->GetComponent(*Engine::Types::Find("SpecialMarker")), shownSpecial);
     EXPECT_EQ(root->GetComponentInChildren<Marker>(), shownSpecial) << "inactive objects are skipped";
-    EXPECT_EQ(root->GetComponentInChildren<Marker>(true), hiddenMarker) << "hierarchy order when inactive count";
-    EXPECT_EQ(root->GetComponentsInChildren<Marker>(true), (std::vector<Marker*>{hiddenMarker, shownSpecial}));
+    EXPECT_EQ(root->GetComponentInChildren<Marker>(true), hiddenMarker)
+        << "hierarchy order when inactive count";
+    EXPECT_EQ(root->GetComponentsInChildren<Marker>(true),
+              (std::vector<Marker*>{hiddenMarker, shownSpecial}));
     EXPECT_EQ(shownSpecial->transform().GetComponentInParent<SpecialMarker>(), shownSpecial);
     EXPECT_EQ(GameObject::FindObjectOfType<Marker>(), shownSpecial);
 
     Engine::Component* added = root->AddComponent(*Engine::Types::Find("Marker"));
     EXPECT_EQ(added->GetType().fullName, Marker::StaticType().fullName);
-    EXPECT_THROW(root->AddComponent(Engine::Behaviour::StaticType()), std::invalid_argument) << "abstract base";
+    EXPECT_THROW(root->AddComponent(Engine::Behaviour::StaticType()), std::invalid_argument)
+        << "abstract base";
 }
 
 TEST_F(ObjectModel, RefReadsNullAfterDestructionAndEqualsLikeEngineObjects) {

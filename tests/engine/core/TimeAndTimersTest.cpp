@@ -1,5 +1,5 @@
-#include "engine/core/Runtime.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 
 #include <gtest/gtest.h>
@@ -49,7 +49,10 @@ TEST_F(TimeAndTimers, ZeroDelayLandsOnTheNextFrameAndTimersFireInDueOrder) {
     runtime.Step();
     int setAt = Engine::Time::frameCount();
     int firedAt = 0;
-    runtime.After(TimeBase::Game, 0.0, [&] { fired.push_back("zero"); firedAt = Engine::Time::frameCount(); });
+    runtime.After(TimeBase::Game, 0.0, [&] {
+        fired.push_back("zero");
+        firedAt = Engine::Time::frameCount();
+    });
     runtime.After(TimeBase::Game, 0.05, [&] { fired.push_back("late"); });
     runtime.After(TimeBase::Game, 0.01, [&] { fired.push_back("early"); });
     auto cancelled = runtime.After(TimeBase::Game, 0.0, [&] { fired.push_back("cancelled"); });
@@ -74,16 +77,21 @@ TEST_F(TimeAndTimers, FixedStepsFollowGameTime) {
 TEST_F(TimeAndTimers, PhasesRunInFrameOrderAndScheduledWorkWaitsForItsFrame) {
     std::vector<std::string> order;
     using Engine::FramePhase;
-    for (auto [phase, name] : {std::pair{FramePhase::Render, "render"}, {FramePhase::Input, "input"},
-                               {FramePhase::LateUpdate, "late"}, {FramePhase::Update, "update"},
-                               {FramePhase::EndOfFrame, "end"}, {FramePhase::Timers, "timers"}})
+    for (auto [phase, name] : {std::pair{FramePhase::Render, "render"},
+                               {FramePhase::Input, "input"},
+                               {FramePhase::LateUpdate, "late"},
+                               {FramePhase::Update, "update"},
+                               {FramePhase::EndOfFrame, "end"},
+                               {FramePhase::Timers, "timers"}})
         runtime.AddPhaseHook(phase, [&order, name = std::string(name)] { order.push_back(name); });
-    runtime.Schedule(FramePhase::Timers, [&] { order.push_back("next-frame"); }, 2);
+    runtime.Schedule(
+        FramePhase::Timers, [&] { order.push_back("next-frame"); }, 2);
     runtime.Step();
     EXPECT_EQ(order, (std::vector<std::string>{"input", "update", "timers", "late", "end", "render"}));
     order.clear();
     runtime.Step();
-    EXPECT_EQ(order, (std::vector<std::string>{"input", "update", "timers", "next-frame", "late", "end", "render"}));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"input", "update", "timers", "next-frame", "late", "end", "render"}));
 }
 
 TEST_F(TimeAndTimers, RunUntilStopsAtTheLimit) {

@@ -38,13 +38,13 @@ public:
     int speed = 0;
     float range = 0;
     static void Describe(Engine::TypeBuilder<Concrete>& type) {
-        type.Field("speed", &Concrete::speed).Field("range", &Concrete::range).Attribute("SystemTags", std::string("Battle"));
+        type.Field("speed", &Concrete::speed)
+            .Field("range", &Concrete::range)
+            .Attribute("SystemTags", std::string("Battle"));
     }
 };
 
-template <class T> struct Generic : Engine::Behaviour {
-    ENGINE_TYPE(Generic<T>, Engine::Behaviour)
-};
+template <class T> struct Generic : Engine::Behaviour { ENGINE_TYPE(Generic<T>, Engine::Behaviour) };
 struct FromGeneric : Generic<FromGeneric> {
     ENGINE_TYPE(FromGeneric, Generic<FromGeneric>)
 };
@@ -107,10 +107,10 @@ TEST_P(DeclaredHooks, OnlyThoseTheClassItselfDeclaresAtAnyAccess) {
     EXPECT_EQ(GetParam().type()->declaredHooks, GetParam().hooks);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Classes, DeclaredHooks,
-    ::testing::Values(HookCase{[] { return &Plain::StaticType(); }, {}},
-                      HookCase{[] { return &Hooked::StaticType(); }, {"Awake", "OnDestroy", "Update"}},
-                      HookCase{[] { return &InheritsHooks::StaticType(); }, {}}));
+INSTANTIATE_TEST_SUITE_P(Classes, DeclaredHooks,
+                         ::testing::Values(HookCase{[] { return &Plain::StaticType(); }, {}},
+                                           HookCase{[] { return &Hooked::StaticType(); },
+                                                    {"Awake", "OnDestroy", "Update"}},
+                                           HookCase{[] { return &InheritsHooks::StaticType(); }, {}}));
 
 } // namespace

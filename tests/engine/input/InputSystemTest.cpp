@@ -1,6 +1,6 @@
+#include "engine/input/InputSystem.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
-#include "engine/input/InputSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +11,14 @@ namespace {
 
 class InputFrames : public ::testing::Test {
 protected:
-    void Pointer(Kind kind, int finger, float x, float y) { input.Push(InputEvent::Pointer(kind, finger, {x, y})); }
+    void Pointer(Kind kind, int finger, float x, float y) {
+        input.Push(InputEvent::Pointer(kind, finger, {x, y}));
+    }
     void Key(Kind kind, KeyCode key) { input.Push(InputEvent::Key(kind, key)); }
     std::vector<TouchPhase> Phases() {
         std::vector<TouchPhase> out;
-        for (const Touch& t : Input::touches()) out.push_back(t.phase);
+        for (const Touch& t : Input::touches())
+            out.push_back(t.phase);
         return out;
     }
 
@@ -117,7 +120,8 @@ TEST_F(InputFrames, KeysAreDownForOneFrameAndHeldUntilReleased) {
 }
 
 TEST(KeyNames, RoundTripIgnoringCase) {
-    for (KeyCode key : {KeyCode::Space, KeyCode::Return, KeyCode::Escape, KeyCode::A, KeyCode::Alpha7, KeyCode::F12}) {
+    for (KeyCode key :
+         {KeyCode::Space, KeyCode::Return, KeyCode::Escape, KeyCode::A, KeyCode::Alpha7, KeyCode::F12}) {
         EXPECT_EQ(KeyFromName(KeyName(key)), key);
     }
     EXPECT_EQ(KeyFromName("RETURN"), KeyCode::Return);

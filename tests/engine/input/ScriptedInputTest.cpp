@@ -1,7 +1,7 @@
+#include "engine/input/ScriptedInput.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
-#include "engine/input/ScriptedInput.h"
 
 #include <gtest/gtest.h>
 
@@ -107,13 +107,17 @@ INSTANTIATE_TEST_SUITE_P(
                   "round.json:2:12: not valid JSON: syntax error while parsing object key - unexpected ','; "
                   "expected string literal"},
         BadScript{R"({"events": 3})", "round.json: /events: expected an array of events, got 3"},
-        BadScript{R"({"events": [{"at": 1, "touch": "tap"}]})", "round.json: /events/0/position: expected a value"},
-        BadScript{R"({"events": [{"at": "soon", "key": "Space"}]})", "round.json: /events/0/at: expected a number, got \"soon\""},
+        BadScript{R"({"events": [{"at": 1, "touch": "tap"}]})",
+                  "round.json: /events/0/position: expected a value"},
+        BadScript{R"({"events": [{"at": "soon", "key": "Space"}]})",
+                  "round.json: /events/0/at: expected a number, got \"soon\""},
         BadScript{R"({"events": [{"at": 1, "touch": "pinch", "position": [0, 0]}]})",
                   "round.json: /events/0/touch: expected down, move, up, cancel, tap or drag, got \"pinch\""},
-        BadScript{R"({"events": [{"at": 1, "key": "Hyper"}]})",
-                  "round.json: /events/0/key: expected a key name such as \"Space\" or \"Escape\", got \"Hyper\""},
-        BadScript{R"({"timing": "beats", "events": []})", "round.json: /timing: expected \"frames\" or \"seconds\", got \"beats\""},
+        BadScript{
+            R"({"events": [{"at": 1, "key": "Hyper"}]})",
+            "round.json: /events/0/key: expected a key name such as \"Space\" or \"Escape\", got \"Hyper\""},
+        BadScript{R"({"timing": "beats", "events": []})",
+                  "round.json: /timing: expected \"frames\" or \"seconds\", got \"beats\""},
         BadScript{R"({"events": [{"at": 1, "touch": "down", "position": [1]}]})",
                   "round.json: /events/0/position: expected an array of two numbers [x, y], got [1]"}));
 

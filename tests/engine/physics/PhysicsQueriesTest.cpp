@@ -24,7 +24,8 @@ void ExpectNear(const Vector3& actual, const Vector3& expected) {
     EXPECT_NEAR(actual.z, expected.z, Eps);
 }
 
-GameObject* Place(const char* name, Vector3 position, Vector3 euler = Vector3(0), Vector3 scale = Vector3(1)) {
+GameObject* Place(const char* name, Vector3 position, Vector3 euler = Vector3(0),
+                  Vector3 scale = Vector3(1)) {
     GameObject* go = GameObject::Create(name);
     go->transform().position(position);
     go->transform().eulerAngles(euler);
@@ -63,7 +64,9 @@ TEST_P(RayAgainstShape, HitsAtTheSurfaceWithItsNormal) {
     EXPECT_NEAR(own.distance, c.distance, Eps);
 }
 
-Collider* UnitBox() { return Place("box", {0, 0, 0})->AddComponent<BoxCollider>(); }
+Collider* UnitBox() {
+    return Place("box", {0, 0, 0})->AddComponent<BoxCollider>();
+}
 // A 2 x 1 x 1 box turned 90 degrees about y: its long side now runs along z.
 Collider* TurnedLongBox() {
     auto* box = Place("box", {0, 0, 0}, {0, 90, 0})->AddComponent<BoxCollider>();
@@ -71,7 +74,9 @@ Collider* TurnedLongBox() {
     return box;
 }
 // A unit sphere scaled by 3 on y only: the radius grows to 1.5 with the largest axis.
-Collider* ScaledSphere() { return Place("sphere", {0, 0, 0}, Vector3(0), {1, 3, 1})->AddComponent<SphereCollider>(); }
+Collider* ScaledSphere() {
+    return Place("sphere", {0, 0, 0}, Vector3(0), {1, 3, 1})->AddComponent<SphereCollider>();
+}
 Collider* OffsetSphere() {
     auto* s = Place("sphere", {0, 0, 0})->AddComponent<SphereCollider>();
     s->center({0, 2, 0});
@@ -92,21 +97,22 @@ Collider* LyingCapsule() {
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, RayAgainstShape,
-    ::testing::Values(RayCase{"BoxFront", UnitBox, Ray({0, 0, -5}, {0, 0, 1}), true, 4.5f, {0, 0, -1}},
-                      RayCase{"BoxFromAbove", UnitBox, Ray({0.2f, 3, 0.1f}, {0, -1, 0}), true, 2.5f, {0, 1, 0}},
-                      RayCase{"BoxMissesBeside", UnitBox, Ray({0.6f, 0, -5}, {0, 0, 1}), false, 0, {}},
-                      RayCase{"BoxFromInside", UnitBox, Ray({0, 0, 0}, {0, 0, 1}), false, 0, {}},
-                      RayCase{"TurnedBoxLongSide", TurnedLongBox, Ray({0, 0, -5}, {0, 0, 1}), true, 4.0f, {0, 0, -1}},
-                      RayCase{"TurnedBoxShortSide", TurnedLongBox, Ray({-5, 0, 0}, {1, 0, 0}), true, 4.5f, {-1, 0, 0}},
-                      RayCase{"SphereScaled", ScaledSphere, Ray({-5, 0, 0}, {1, 0, 0}), true, 3.5f, {-1, 0, 0}},
-                      RayCase{"SphereCentreOffset", OffsetSphere, Ray({0, 2, -5}, {0, 0, 1}), true, 4.5f, {0, 0, -1}},
-                      RayCase{"SphereOffsetMissesOrigin", OffsetSphere, Ray({0, 0, -5}, {0, 0, 1}), false, 0, {}},
-                      RayCase{"CapsuleBody", UprightCapsule, Ray({-5, 0.9f, 0}, {1, 0, 0}), true, 4.5f, {-1, 0, 0}},
-                      RayCase{"CapsuleTopCap", UprightCapsule, Ray({0, 5, 0}, {0, -1, 0}), true, 3.5f, {0, 1, 0}},
-                      RayCase{"CapsuleCapEdge", UprightCapsule, Ray({-5, 1.3f, 0}, {1, 0, 0}), true, 4.6f,
-                              {-0.8f, 0.6f, 0}},
-                      RayCase{"CapsuleMissesAboveTip", UprightCapsule, Ray({-5, 1.6f, 0}, {1, 0, 0}), false, 0, {}},
-                      RayCase{"CapsuleLying", LyingCapsule, Ray({5, 0, 0}, {-1, 0, 0}), true, 3.5f, {1, 0, 0}}),
+    ::testing::Values(
+        RayCase{"BoxFront", UnitBox, Ray({0, 0, -5}, {0, 0, 1}), true, 4.5f, {0, 0, -1}},
+        RayCase{"BoxFromAbove", UnitBox, Ray({0.2f, 3, 0.1f}, {0, -1, 0}), true, 2.5f, {0, 1, 0}},
+        RayCase{"BoxMissesBeside", UnitBox, Ray({0.6f, 0, -5}, {0, 0, 1}), false, 0, {}},
+        RayCase{"BoxFromInside", UnitBox, Ray({0, 0, 0}, {0, 0, 1}), false, 0, {}},
+        RayCase{"TurnedBoxLongSide", TurnedLongBox, Ray({0, 0, -5}, {0, 0, 1}), true, 4.0f, {0, 0, -1}},
+        RayCase{"TurnedBoxShortSide", TurnedLongBox, Ray({-5, 0, 0}, {1, 0, 0}), true, 4.5f, {-1, 0, 0}},
+        RayCase{"SphereScaled", ScaledSphere, Ray({-5, 0, 0}, {1, 0, 0}), true, 3.5f, {-1, 0, 0}},
+        RayCase{"SphereCentreOffset", OffsetSphere, Ray({0, 2, -5}, {0, 0, 1}), true, 4.5f, {0, 0, -1}},
+        RayCase{"SphereOffsetMissesOrigin", OffsetSphere, Ray({0, 0, -5}, {0, 0, 1}), false, 0, {}},
+        RayCase{"CapsuleBody", UprightCapsule, Ray({-5, 0.9f, 0}, {1, 0, 0}), true, 4.5f, {-1, 0, 0}},
+        RayCase{"CapsuleTopCap", UprightCapsule, Ray({0, 5, 0}, {0, -1, 0}), true, 3.5f, {0, 1, 0}},
+        RayCase{
+            "CapsuleCapEdge", UprightCapsule, Ray({-5, 1.3f, 0}, {1, 0, 0}), true, 4.6f, {-0.8f, 0.6f, 0}},
+        RayCase{"CapsuleMissesAboveTip", UprightCapsule, Ray({-5, 1.6f, 0}, {1, 0, 0}), false, 0, {}},
+        RayCase{"CapsuleLying", LyingCapsule, Ray({5, 0, 0}, {-1, 0, 0}), true, 3.5f, {1, 0, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------- masks, limits and triggers
@@ -162,10 +168,12 @@ TEST_F(Queries, TriggersFollowTheGlobalSwitchUnlessTheQueryOverrides) {
     Physics::queriesHitTriggers(false);
     ASSERT_TRUE(Physics::Raycast(Forward(), hit));
     EXPECT_EQ(hit.collider.Get(), solid);
-    ASSERT_TRUE(Physics::Raycast(Forward(), hit, Physics::Infinity, Physics::AllLayers, QueryTriggerInteraction::Collide));
+    ASSERT_TRUE(Physics::Raycast(Forward(), hit, Physics::Infinity, Physics::AllLayers,
+                                 QueryTriggerInteraction::Collide));
     EXPECT_NE(hit.collider.Get(), solid);
     Physics::queriesHitTriggers(true);
-    ASSERT_TRUE(Physics::Raycast(Forward(), hit, Physics::Infinity, Physics::AllLayers, QueryTriggerInteraction::Ignore));
+    ASSERT_TRUE(Physics::Raycast(Forward(), hit, Physics::Infinity, Physics::AllLayers,
+                                 QueryTriggerInteraction::Ignore));
     EXPECT_EQ(hit.collider.Get(), solid);
 }
 
@@ -258,12 +266,19 @@ TEST_F(Queries, ManyCollidersGiveTheSameAnswerAsTestingEachOne) {
     std::vector<Collider*> all;
     auto r = [](float a, float b) { return Random::Range(a, b); };
     for (int i = 0; i < 300; ++i) {
-        GameObject* go = Place("c", {r(-20, 20), r(-5, 5), r(-20, 20)}, {r(0, 360), r(0, 360), 0}, Vector3(r(0.5f, 2)));
+        GameObject* go =
+            Place("c", {r(-20, 20), r(-5, 5), r(-20, 20)}, {r(0, 360), r(0, 360), 0}, Vector3(r(0.5f, 2)));
         go->layer(i % 3 == 0 ? 8 : 0);
         switch (i % 3) {
-        case 0: all.push_back(go->AddComponent<BoxCollider>()); break;
-        case 1: all.push_back(go->AddComponent<SphereCollider>()); break;
-        default: all.push_back(go->AddComponent<CapsuleCollider>()); break;
+        case 0:
+            all.push_back(go->AddComponent<BoxCollider>());
+            break;
+        case 1:
+            all.push_back(go->AddComponent<SphereCollider>());
+            break;
+        default:
+            all.push_back(go->AddComponent<CapsuleCollider>());
+            break;
         }
     }
     const int mask = ~(1 << 8);

@@ -31,8 +31,10 @@ protected:
     }
     void Record(Collider& c) {
         const std::string self = c.Name();
-        c.OnTriggerEnter().Subscribe([this, self](Collider& other) { log.push_back(self + " enter " + other.Name()); });
-        c.OnTriggerExit().Subscribe([this, self](Collider& other) { log.push_back(self + " exit " + other.Name()); });
+        c.OnTriggerEnter().Subscribe(
+            [this, self](Collider& other) { log.push_back(self + " enter " + other.Name()); });
+        c.OnTriggerExit().Subscribe(
+            [this, self](Collider& other) { log.push_back(self + " exit " + other.Name()); });
     }
     void MoveAndStep(Collider& c, Vector3 position) {
         c.transform().position(position);
@@ -49,7 +51,8 @@ TEST_F(TriggerContacts, KinematicBodyCrossingATriggerEntersOnceAndExitsOnce) {
     auto* tank = Make<CapsuleCollider>("tank", {-3, 0, 0}, true);
     runtime.Step();
     EXPECT_TRUE(log.empty());
-    for (float x : {-0.9f, -0.2f, 0.4f, 0.9f}) MoveAndStep(*tank, {x, 0, 0});
+    for (float x : {-0.9f, -0.2f, 0.4f, 0.9f})
+        MoveAndStep(*tank, {x, 0, 0});
     EXPECT_EQ(log, (std::vector<std::string>{"zone enter tank", "tank enter zone"}));
     MoveAndStep(*tank, {1.2f, 0, 0});
     EXPECT_EQ(log.size(), 4u);
@@ -81,8 +84,9 @@ TEST_F(TriggerContacts, ExitsOfAStepComeBeforeItsEntersAndPairsGoInCreationOrder
     a->transform().position({5, 0, 0});
     b->transform().position({-5, 0, 0});
     runtime.Step();
-    EXPECT_EQ(log, (std::vector<std::string>{"left exit a", "a exit left", "right exit b", "b exit right",
-                                             "left enter b", "b enter left", "right enter a", "a enter right"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"left exit a", "a exit left", "right exit b", "b exit right",
+                                        "left enter b", "b enter left", "right enter a", "a enter right"}));
 }
 
 TEST_F(TriggerContacts, DisablingOneSideTellsThePartnerAtTheNextStep) {

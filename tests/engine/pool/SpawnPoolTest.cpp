@@ -1,10 +1,10 @@
+#include "engine/pool/SpawnPool.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
-#include "engine/pool/SpawnPool.h"
 #include "engine/pool/SpawnPools.h"
 
 #include <gtest/gtest.h>
@@ -59,7 +59,9 @@ protected:
     GameObject* effect = nullptr;
 };
 
-Counter& CounterOf(Transform* t) { return *t->gameObject().GetComponent<Counter>(); }
+Counter& CounterOf(Transform* t) {
+    return *t->gameObject().GetComponent<Counter>();
+}
 
 TEST_F(SpawnPoolTest, PreloadedCopiesAreEnabledOnceThenParked) {
     SpawnPool& pool = MakePool("GuiPool", 2);
@@ -113,7 +115,8 @@ TEST_F(SpawnPoolTest, SpawnsUnderAParentLocallyOrInTheWorld) {
     EXPECT_EQ(local->parent(), &parent->transform());
     EXPECT_EQ(local->localPosition(), Vector3(0, 1, 0)) << "the template's own local placement";
 
-    Transform* world = pool.Spawn(*effect, Vector3(0, 0, 5), Engine::Quaternions::Identity(), &parent->transform());
+    Transform* world =
+        pool.Spawn(*effect, Vector3(0, 0, 5), Engine::Quaternions::Identity(), &parent->transform());
     EXPECT_EQ(world->parent(), &parent->transform());
     EXPECT_LT(Engine::Vectors::Distance(world->position(), Vector3(0, 0, 5)), 1e-4f);
 }
@@ -160,8 +163,9 @@ TEST_F(SpawnPoolTest, DespawnOfACopyThatIsNotOutIsRefusedAndLeavesIt) {
     EXPECT_TRUE(pool.Despawn(*copy));
     EXPECT_FALSE(pool.Despawn(*copy));
     EXPECT_EQ(log.Messages(Engine::LogType::Error),
-              (std::vector<std::string>{"SpawnPool \"SpawnPool\": Stranger is not out of this pool; it is left as it is",
-                                        "SpawnPool \"SpawnPool\": Effect(Clone) is not out of this pool; it is left as it is"}));
+              (std::vector<std::string>{
+                  "SpawnPool \"SpawnPool\": Stranger is not out of this pool; it is left as it is",
+                  "SpawnPool \"SpawnPool\": Effect(Clone) is not out of this pool; it is left as it is"}));
     EXPECT_EQ(pool.CountParked(*effect), 1);
 }
 

@@ -1,10 +1,10 @@
+#include "engine/render/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Screen.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
-#include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"
 
@@ -61,7 +61,8 @@ class ScreenWorldRoundTrip : public Cameras, public ::testing::WithParamInterfac
 TEST_P(ScreenWorldRoundTrip, PointsComeBackAndRaysPassThroughThem) {
     const RoundTrip& c = GetParam();
     Camera* cam = Make("cam", c.position, c.euler, c.orthographic);
-    for (Vector3 screen : {Vector3(0, 0, 5), Vector3(540, 960, 12), Vector3(100, 800, 0.5f), Vector3(270, 480, 40)}) {
+    for (Vector3 screen :
+         {Vector3(0, 0, 5), Vector3(540, 960, 12), Vector3(100, 800, 0.5f), Vector3(270, 480, 40)}) {
         const Vector3 world = cam->ScreenToWorldPoint(screen);
         ExpectNear(cam->WorldToScreenPoint(world), screen, 2e-3f * std::max(1.0f, screen.z));
         const Ray ray = cam->ScreenPointToRay(screen);

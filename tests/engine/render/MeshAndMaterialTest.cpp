@@ -38,7 +38,8 @@ TEST_P(Primitives, HaveTheirSizeAndEveryTriangleFacesOutwards) {
     int wrong = 0;
     for (std::size_t i = 0; i < tri.size(); i += 3) {
         const Vector3 cross = glm::cross(v[tri[i + 1]] - v[tri[i]], v[tri[i + 2]] - v[tri[i]]);
-        const Vector3 outward = mesh.normals()[tri[i]] + mesh.normals()[tri[i + 1]] + mesh.normals()[tri[i + 2]];
+        const Vector3 outward =
+            mesh.normals()[tri[i]] + mesh.normals()[tri[i + 1]] + mesh.normals()[tri[i + 2]];
         if (glm::dot(cross, outward) > 1e-7f) ++wrong;
     }
     EXPECT_EQ(wrong, 0);

@@ -37,7 +37,8 @@ inline std::unique_ptr<Engine::RenderSystem> OpenOffscreen(int width, int height
 inline std::unique_ptr<Engine::Texture2D> NextFrame(Engine::Runtime& runtime) {
     // ctest runs tests side by side: each process writes its own file.
     const std::string path =
-        (std::filesystem::temp_directory_path() / ("tankmerge_frame_" + std::to_string(getpid()) + ".png")).string();
+        (std::filesystem::temp_directory_path() / ("tankmerge_frame_" + std::to_string(getpid()) + ".png"))
+            .string();
     Engine::ScreenCapture::CaptureScreenshot(path);
     runtime.Step();
     auto image = std::make_unique<Engine::Texture2D>();
@@ -65,13 +66,16 @@ inline float Distance(const Engine::Color& a, const Engine::Color& b) {
     return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
 }
 
-inline float Brightness(const Engine::Color& c) { return (c.r + c.g + c.b) / 3; }
+inline float Brightness(const Engine::Color& c) {
+    return (c.r + c.g + c.b) / 3;
+}
 
-inline ::testing::AssertionResult Near(const Engine::Color& actual, const Engine::Color& expected, float tolerance = 0.04f) {
+inline ::testing::AssertionResult Near(const Engine::Color& actual, const Engine::Color& expected,
+                                       float tolerance = 0.04f) {
     if (Distance(actual, expected) <= tolerance) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "colour (" << actual.r << ", " << actual.g << ", " << actual.b
-                                         << ") is not near (" << expected.r << ", " << expected.g << ", "
-                                         << expected.b << ")";
+    return ::testing::AssertionFailure()
+           << "colour (" << actual.r << ", " << actual.g << ", " << actual.b << ") is not near ("
+           << expected.r << ", " << expected.g << ", " << expected.b << ")";
 }
 
 } // namespace TestSupport

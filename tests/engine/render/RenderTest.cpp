@@ -21,7 +21,8 @@ TEST_F(Rendering, AQuadFillsExactlyTheScreenRectangleItProjectsTo) {
     const auto image = Frame();
     ASSERT_EQ(image->width(), Width);
     ASSERT_EQ(image->height(), Height);
-    const Vector3 low = camera->WorldToScreenPoint({-0.4f, -0.5f, 5}), high = camera->WorldToScreenPoint({0.6f, 0.5f, 5});
+    const Vector3 low = camera->WorldToScreenPoint({-0.4f, -0.5f, 5}),
+                  high = camera->WorldToScreenPoint({0.6f, 0.5f, 5});
     EXPECT_NEAR(low.y, 60, 0.5);
     EXPECT_NEAR(high.x, 152, 0.5);
     const int x0 = int(low.x), y0 = int(low.y), x1 = int(high.x), y1 = int(high.y);
@@ -137,7 +138,8 @@ TEST_F(Rendering, TheSkyRunsFromTheGroundColourToTheTopColour) {
     camera->transform().eulerAngles({90, 0, 0});
     EXPECT_TRUE(Near(Centre(*Frame()), {0, 1, 0, 1}));
     camera->transform().eulerAngles({0, 0, 0});
-    EXPECT_TRUE(Near(Centre(*Frame()), {1, 1, 1, 1}, 0.12f)) << "the horizon, tinted a little above and below";
+    EXPECT_TRUE(Near(Centre(*Frame()), {1, 1, 1, 1}, 0.12f))
+        << "the horizon, tinted a little above and below";
     RenderSettings::skybox(nullptr);
     EXPECT_TRUE(Near(Centre(*Frame()), Black)) << "no sky material: the background colour";
 }
@@ -190,7 +192,8 @@ TEST_F(Rendering, TexturesMapUpTheRightWayAndFollowTheirOffsetAndScale) {
     m->mainTexture(&texture);
     Shape("Quad", m, {0, 0, 3}, Vector3(2));
     auto quadrant = [](const Texture2D& img, int qx, int qy) {
-        return Mean(img, qx * Width / 2 + 10, qy * Height / 2 + 10, (qx + 1) * Width / 2 - 10, (qy + 1) * Height / 2 - 10);
+        return Mean(img, qx * Width / 2 + 10, qy * Height / 2 + 10, (qx + 1) * Width / 2 - 10,
+                    (qy + 1) * Height / 2 - 10);
     };
     auto image = Frame();
     // The texture's first row is the bottom of the quad, its first column the left.
@@ -248,7 +251,9 @@ TEST(RenderSystemErrors, ACaptureWithoutAGlDeviceIsRefusedWithOneError) {
     Runtime runtime;
     std::unique_ptr<RenderSystem> null = RenderSystem::OpenNull();
     LogCapture log;
-    const std::string path = (std::filesystem::temp_directory_path() / ("tankmerge_never_" + std::to_string(getpid()) + ".png")).string();
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("tankmerge_never_" + std::to_string(getpid()) + ".png"))
+            .string();
     ScreenCapture::CaptureScreenshot(path);
     runtime.Step();
     EXPECT_EQ(log.Count(LogType::Error, path + ": no screen to capture"), 1);

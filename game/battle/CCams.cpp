@@ -1,0 +1,13 @@
+#include "game/battle/CCams.h"
+
+ENGINE_REGISTER(Quarvin::Pavrel::Components::CCams);
+
+namespace Quarvin::Pavrel::Components {
+
+void CCams::OnComponentCreation() {
+    cams.clear();
+    for (Engine::VirtualCamera* cam : GetComponentsInChildren<Engine::VirtualCamera>())
+        cams.emplace_back(cam);
+}
+
+} // namespace Quarvin::Pavrel::Components

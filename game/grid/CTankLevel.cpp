@@ -1,0 +1,13 @@
+#include "game/grid/CTankLevel.h"
+
+#include "ui/CTankLevelView.h"
+
+ENGINE_REGISTER(Quarvin::Pavrel::Components::CTankLevel);
+
+namespace Quarvin::Pavrel::Components {
+
+void CTankLevel::OnComponentCreation() {
+    levelView = GetComponentInChildren<CTankLevelView>();
+}
+
+} // namespace Quarvin::Pavrel::Components

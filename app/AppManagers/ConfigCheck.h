@@ -1,0 +1,65 @@
+#pragma once
+// The cross-references of the configuration that no single asset can check: one stats row per
+// kind and level that a tank template exists for, one material per level, curves positive over
+// every level index, a start cell and new tanks of a level that has a template, enemy and boss
+// rows for every spawn place of every level, every referenced template present, and tuning
+// values that would break a round (a dynamic difficulty that leaves enemies without hit points,
+// prices of 0). Each problem is one line naming the asset, the field and what is wrong.
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Engine {
+class GameObject;
+}
+
+namespace Quarvin::Ostrand {
+class BossStatsConfig;
+class EconomyConfig;
+class EnemyStatsConfig;
+class ItemVisualConfig;
+class PlayerStatsConfig;
+class TankMaterialsConfig;
+class UiBuyBtnConfig;
+class UpgradesConfig;
+namespace Configs {
+class CoreConfig;
+class DynamicDifficultyConfig;
+class FXConfig;
+class LevelsConfig;
+class PrefabConfig;
+} // namespace Configs
+} // namespace Quarvin::Ostrand
+
+namespace Quarvin::Ostrand::AppManagers {
+
+class MConfig;
+
+class ConfigCheck {
+public:
+    // The assets to check; a null one is reported as missing.
+    struct Assets {
+        const Configs::CoreConfig* core = nullptr;
+        const EconomyConfig* economy = nullptr;
+        const Configs::LevelsConfig* levels = nullptr;
+        const UpgradesConfig* upgrades = nullptr;
+        const ItemVisualConfig* itemVisual = nullptr;
+        const PlayerStatsConfig* playerStats = nullptr;
+        const EnemyStatsConfig* enemyStats = nullptr;
+        const BossStatsConfig* bossStats = nullptr;
+        const Configs::DynamicDifficultyConfig* dynamicDifficulty = nullptr;
+        const UiBuyBtnConfig* uiBuyBtn = nullptr;
+        const TankMaterialsConfig* tankMaterials = nullptr;
+        const Configs::PrefabConfig* prefab = nullptr;
+        const Configs::FXConfig* fx = nullptr;
+    };
+    // The level template of a name in the levels list, or null; by default from the resources
+    // under "Levels/".
+    using LevelLookup = std::function<const Engine::GameObject*(const std::string& name)>;
+
+    static Assets Of(const MConfig& config);
+    static std::vector<std::string> Problems(const Assets& assets, const LevelLookup& levelTemplate);
+    static std::vector<std::string> Problems(const Assets& assets);
+};
+
+} // namespace Quarvin::Ostrand::AppManagers

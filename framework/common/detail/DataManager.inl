@@ -42,7 +42,9 @@ U DataManager<T>::GetSerializedFromPrefs(std::string_view prefKey, U noKeyResult
     const std::string text = GetStringFromPrefs(prefKey, "");
     std::string problem;
     U read = noKeyResult;
-    if (!text.empty() && text != "null" && Engine::Serialization::TryRead(text, read, problem)) return read;
+    if (!text.empty() && text != "null" &&
+        Engine::Serialization::TryRead(std::string_view(text), read, problem))
+        return read;
     Prefs::ReportBadSerialized(prefKey, problem);
     return noKeyResult;
 }

@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <set>
 #include <utility>
 
@@ -247,6 +248,11 @@ void CheckUpgrades(const UpgradesConfig& u, const ItemVisualConfig* items, Probl
                       std::to_string(newTank));
 }
 
+bool LevelFileExists(const std::string& name) {
+    std::error_code ignored;
+    return std::filesystem::is_regular_file(Engine::Resources::Root() / "Levels" / (name + ".json"), ignored);
+}
+
 void Missing(const char* name, const void* asset, ProblemList& out) {
     if (!asset) out.push_back(std::string(name) + ": is missing");
 }
@@ -298,11 +304,11 @@ std::vector<std::string> ConfigCheck::Problems(const Assets& a, const LevelLooku
         CheckLevelsList(*a.levels, out);
         if (a.core) CheckCurves(*a.core, static_cast<int>(a.levels->Levels.size()), out);
         for (const std::string& name : a.levels->Levels) {
-            const Engine::GameObject* root = levelTemplate(name);
-            if (!root)
+            const Engine::GameObject* root = levelTemplate ? levelTemplate(name) : nullptr;
+            const bool present = levelTemplate ? root != nullptr : LevelFileExists(name);
+            if (!present)
                 out.push_back("LevelsConfig.Levels: \"" + name + "\" has no template Levels/" + name);
-            else
-                CheckSpawnPlaces(name, *root, a, out);
+            if (root) CheckSpawnPlaces(name, *root, a, out);
         }
     }
     if (a.dynamicDifficulty) CheckDynamicDifficulty(*a.dynamicDifficulty, out);
@@ -315,6 +321,10 @@ std::vector<std::string> ConfigCheck::Problems(const Assets& a, const LevelLooku
 }
 
 std::vector<std::string> ConfigCheck::Problems(const Assets& assets) {
+    return Problems(assets, nullptr);
+}
+
+std::vector<std::string> ConfigCheck::ProblemsWithLevels(const Assets& assets) {
     return Problems(assets, [](const std::string& name) -> const Engine::GameObject* {
         try {
             return Engine::Resources::Load<Engine::GameObject>("Levels/" + name);

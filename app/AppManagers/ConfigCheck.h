@@ -4,7 +4,8 @@
 // every level index, a start cell and new tanks of a level that has a template, enemy and boss
 // rows for every spawn place of every level, every referenced template present, and tuning
 // values that would break a round (a dynamic difficulty that leaves enemies without hit points,
-// prices of 0). Each problem is one line naming the asset, the field and what is wrong.
+// prices of 0). Each problem is one line naming the asset, the field and what is wrong. The game
+// logs them at start-up; the content test requires none.
 #include <functional>
 #include <string>
 #include <vector>
@@ -53,13 +54,17 @@ public:
         const Configs::PrefabConfig* prefab = nullptr;
         const Configs::FXConfig* fx = nullptr;
     };
-    // The level template of a name in the levels list, or null; by default from the resources
-    // under "Levels/".
+    // The level template of a name in the levels list, or null.
     using LevelLookup = std::function<const Engine::GameObject*(const std::string& name)>;
 
     static Assets Of(const MConfig& config);
-    static std::vector<std::string> Problems(const Assets& assets, const LevelLookup& levelTemplate);
+    // The problems of the assets; levels are only looked for (a file under "Levels/"), so that the
+    // check stays cheap enough for every start-up.
     static std::vector<std::string> Problems(const Assets& assets);
+    // The same, with the enemy spawn places of every level template checked too (it loads them).
+    static std::vector<std::string> ProblemsWithLevels(const Assets& assets);
+    // The same, with the level templates from `levelTemplate`.
+    static std::vector<std::string> Problems(const Assets& assets, const LevelLookup& levelTemplate);
 };
 
 } // namespace Quarvin::Ostrand::AppManagers

@@ -64,7 +64,7 @@ class ShippedConfiguration : public TestSupport::ShellDataTest {};
 
 TEST_F(ShippedConfiguration, HoldsTogether) {
     ShippedAssets shipped;
-    EXPECT_EQ(ConfigCheck::Problems(shipped.Assets()), std::vector<std::string>{});
+    EXPECT_EQ(ConfigCheck::ProblemsWithLevels(shipped.Assets()), std::vector<std::string>{});
     EXPECT_EQ(shipped.itemVisual->otItems.size(), shipped.tankMaterials->playerMatOt.size());
     EXPECT_EQ(Configs::FXConfig::StaticType().fields.size(), 13u);
     EXPECT_GE(shipped.core->startCellData.lvl, 1);
@@ -97,6 +97,16 @@ TEST_F(ShippedConfiguration, EverySoundAndVibrationKindIsConfigured) {
     EXPECT_TRUE(vibrations->vibrations.at(Configs::VibrationsTypes::RoundLose).useCustom);
 }
 
+// The start-up check only looks for the level files, which keeps it fast; it still names a level
+// without a template.
+TEST_F(ShippedConfiguration, TheStartUpCheckFindsALevelWithoutTemplate) {
+    ShippedAssets shipped;
+    EXPECT_EQ(ConfigCheck::Problems(shipped.Assets()), std::vector<std::string>{});
+    shipped.levels->Levels.push_back("Level_99");
+    EXPECT_EQ(ConfigCheck::Problems(shipped.Assets()),
+              std::vector<std::string>{"LevelsConfig.Levels: \"Level_99\" has no template Levels/Level_99"});
+}
+
 void RemoveRow(std::vector<UnitStats>& rows, ETankType type, int lvl) {
     std::erase_if(rows, [&](const UnitStats& r) { return r.type == type && r.lvl == lvl; });
 }
@@ -110,7 +120,7 @@ class ConfigFault : public ShippedConfiguration, public ::testing::WithParamInte
 TEST_P(ConfigFault, IsNamed) {
     ShippedAssets shipped;
     GetParam().breakIt(shipped);
-    const std::vector<std::string> problems = ConfigCheck::Problems(shipped.Assets());
+    const std::vector<std::string> problems = ConfigCheck::ProblemsWithLevels(shipped.Assets());
     EXPECT_TRUE(
         std::any_of(problems.begin(), problems.end(),
                     [](const std::string& p) { return p.find(GetParam().problem) != std::string::npos; }))

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "tests/app/data/ShippedConfigPaths.h"
 #include "tests/engine/ui/CountingAllocator.h"
 
 #include <benchmark/benchmark.h>
@@ -22,21 +23,6 @@ namespace {
 
 using Quarvin::Ostrand::AppManagers::MConfig;
 using Quarvin::Ostrand::AppManagers::MData;
-
-const Engine::Json ConfigPaths = {{"_coreConfig", "Configs/CoreConfig"},
-                                  {"_economyConfig", "Configs/EconomyConfig"},
-                                  {"_levelsConfig", "Configs/LevelsConfig"},
-                                  {"_upgradesConfig", "Configs/UpgradesConfig"},
-                                  {"_itemVisualConfig", "Configs/ItemVisualConfig"},
-                                  {"playerStatsConfig", "Configs/PlayerStatsConfig"},
-                                  {"enemyStatsConfig", "Configs/EnemyStatsConfig"},
-                                  {"enemyBossStatsConfig", "Configs/EnemyBossStatsConfig"},
-                                  {"bossStatsConfig", "Configs/BossStatsConfig"},
-                                  {"dynamicDifficultyConfig", "Configs/DynamicDifficultyConfig"},
-                                  {"uiBuyBtnConfig", "Configs/UiBuyBtnConfig"},
-                                  {"tankMaterialsConfig", "Configs/TankMaterialsConfig"},
-                                  {"_prefabConfig", "Configs/PrefabConfig"},
-                                  {"_fxConfig", "Configs/FXConfig"}};
 
 template <class T> T* Enabled(const std::function<void(T&)>& setup) {
     Engine::GameObject* go = Engine::GameObject::Create(Engine::ShortTypeName<T>());
@@ -57,7 +43,7 @@ void BM_LoadAndResolveEveryConfig(benchmark::State& state) {
         Engine::Resources::UnloadAll();
         MConfig* config = Enabled<MConfig>([](MConfig& c) {
             Engine::ReadContext context("MConfig", Engine::ReadContext::UnknownKeys::Refuse);
-            context.ReadFields(ConfigPaths, &c, MConfig::StaticType());
+            context.ReadFields(TestSupport::ShippedConfigPaths(), &c, MConfig::StaticType());
         });
         benchmark::DoNotOptimize(
             Engine::Resources::Load<Quarvin::Ostrand::Configs::SoundsConfig>("Configs/SoundsConfig"));

@@ -6,6 +6,8 @@
 // values that would break a round (a dynamic difficulty that leaves enemies without hit points,
 // prices of 0). Each problem is one line naming the asset, the field and what is wrong. The game
 // logs them at start-up; the content test requires none.
+#include "app/Configs/Fwd.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,24 +15,6 @@
 namespace Engine {
 class GameObject;
 }
-
-namespace Quarvin::Ostrand {
-class BossStatsConfig;
-class EconomyConfig;
-class EnemyStatsConfig;
-class ItemVisualConfig;
-class PlayerStatsConfig;
-class TankMaterialsConfig;
-class UiBuyBtnConfig;
-class UpgradesConfig;
-namespace Configs {
-class CoreConfig;
-class DynamicDifficultyConfig;
-class FXConfig;
-class LevelsConfig;
-class PrefabConfig;
-} // namespace Configs
-} // namespace Quarvin::Ostrand
 
 namespace Quarvin::Ostrand::AppManagers {
 

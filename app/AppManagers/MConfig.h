@@ -9,28 +9,10 @@
 // cross-references are checked (ConfigCheck) and each problem is logged as an error; they do not
 // stop registration. The properties return the shared asset, never a copy; it lives as long as
 // the loaded resources.
+#include "app/Configs/Fwd.h"
 #include "framework/common/Manager.h"
 
 #include <string>
-
-namespace Quarvin::Ostrand {
-class BossStatsConfig;
-class EconomyConfig;
-class EnemyBossStatsConfig;
-class EnemyStatsConfig;
-class ItemVisualConfig;
-class PlayerStatsConfig;
-class TankMaterialsConfig;
-class UiBuyBtnConfig;
-class UpgradesConfig;
-namespace Configs {
-class CoreConfig;
-class DynamicDifficultyConfig;
-class FXConfig;
-class LevelsConfig;
-class PrefabConfig;
-} // namespace Configs
-} // namespace Quarvin::Ostrand
 
 namespace Quarvin::Ostrand::AppManagers {
 

@@ -1,6 +1,7 @@
 // The configuration holder: the presence check of the required assets, stated assets that are
 // missing or broken, and the shipped configuration.
 #include "ShellDataFixture.h"
+#include "ShippedConfigPaths.h"
 
 #include "app/AppManagers/ConfigCheck.h"
 #include "app/AppManagers/MConfig.h"
@@ -17,24 +18,6 @@ namespace {
 using Quarvin::Ostrand::AppManagers::MConfig;
 using Selvane::Common::ManagersCore::Managers;
 
-// The fields of the game scene's MConfig: every asset under Configs/ by its class name.
-Engine::Json ShippedPaths() {
-    return {{"_coreConfig", "Configs/CoreConfig"},
-            {"_economyConfig", "Configs/EconomyConfig"},
-            {"_levelsConfig", "Configs/LevelsConfig"},
-            {"_upgradesConfig", "Configs/UpgradesConfig"},
-            {"_itemVisualConfig", "Configs/ItemVisualConfig"},
-            {"playerStatsConfig", "Configs/PlayerStatsConfig"},
-            {"enemyStatsConfig", "Configs/EnemyStatsConfig"},
-            {"enemyBossStatsConfig", "Configs/EnemyBossStatsConfig"},
-            {"bossStatsConfig", "Configs/BossStatsConfig"},
-            {"dynamicDifficultyConfig", "Configs/DynamicDifficultyConfig"},
-            {"uiBuyBtnConfig", "Configs/UiBuyBtnConfig"},
-            {"tankMaterialsConfig", "Configs/TankMaterialsConfig"},
-            {"_prefabConfig", "Configs/PrefabConfig"},
-            {"_fxConfig", "Configs/FXConfig"}};
-}
-
 class ConfigHolder : public TestSupport::ShellDataTest {
 protected:
     // An MConfig whose fields are set from `fields` before it is enabled, as the scene does.
@@ -48,7 +31,7 @@ protected:
 };
 
 TEST_F(ConfigHolder, TheShippedConfigurationRegistersWithoutAProblem) {
-    MConfig* config = Enable(ShippedPaths());
+    MConfig* config = Enable(TestSupport::ShippedConfigPaths());
     EXPECT_EQ(Managers::Resolve<MConfig>(), config);
     EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
     ASSERT_NE(config->Core(), nullptr);
@@ -65,7 +48,7 @@ struct PresenceCase {
 };
 class PresenceCheck : public ConfigHolder, public ::testing::WithParamInterface<PresenceCase> {};
 TEST_P(PresenceCheck, LogsTheLinesInOrderAndDoesNotRegister) {
-    Engine::Json fields = ShippedPaths();
+    Engine::Json fields = TestSupport::ShippedConfigPaths();
     for (const char* field : GetParam().unstated)
         fields[field] = "";
     Enable(fields);
@@ -87,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ConfigHolder, AnUnstatedOptionalAssetStillRegistersAndReadsAsNull) {
-    Engine::Json fields = ShippedPaths();
+    Engine::Json fields = TestSupport::ShippedConfigPaths();
     fields["_economyConfig"] = "";
     fields["playerStatsConfig"] = "";
     MConfig* config = Enable(fields);

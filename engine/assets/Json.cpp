@@ -1,6 +1,6 @@
 #include "engine/assets/Json.h"
 
-#include "engine/assets/detail/JsonText.h"
+#include "engine/assets/JsonText.h"
 
 namespace Engine {
 

@@ -1,6 +1,6 @@
 #include "engine/assets/detail/StoreText.h"
 
-#include "engine/assets/detail/JsonText.h"
+#include "engine/assets/JsonText.h"
 
 #include <nlohmann/json.hpp>
 

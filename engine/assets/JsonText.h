@@ -1,5 +1,6 @@
 #pragma once
-// Checks on JSON text before it is parsed, shared by content and the preferences store.
+// Checks on JSON text before it is parsed, for every reader of JSON files (content, saved data,
+// input scripts).
 #include <cstddef>
 #include <exception>
 #include <string>

@@ -49,7 +49,8 @@ StoreFileRead ReadStoreFile(const std::filesystem::path& file) {
     const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         const int error = errno;
-        if (error == ENOENT || error == ENOTDIR) return read; // no file, or no folder to hold one
+        // No file, no folder to hold one, or a name no file can have.
+        if (error == ENOENT || error == ENOTDIR || error == ENAMETOOLONG) return read;
         read.outcome = error == EACCES || error == EPERM ? Outcome::NoPermission : Outcome::Failed;
         read.problem = Failure("it cannot be opened", error);
         return read;

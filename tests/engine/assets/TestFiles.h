@@ -53,6 +53,7 @@ inline std::string InChild(const std::function<std::string()>& body) {
     int pipeFds[2];
     if (::pipe(pipeFds) != 0) return "no pipe";
     const pid_t child = ::fork();
+    if (child < 0) return "no fork";
     if (child == 0) {
         ::close(pipeFds[0]);
         const std::string text = body();

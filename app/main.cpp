@@ -19,11 +19,49 @@
 #include "engine/ui/EventSystem.h"
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <thread>
 
 namespace {
+
+// The stop signal that arrived (SIGINT or SIGTERM), 0 while none has.
+volatile std::sig_atomic_t stopSignal = 0;
+
+void OnStopSignal(int signal) {
+    stopSignal = signal;
+}
+
+// From here on SIGINT and SIGTERM end the frame loop, so that the run closes and saves as at its
+// end. Installed after SDL, whose own handlers only queue a quit event that a headless run never
+// reads; a signal that arrived while they were blocked is taken now.
+void StopOnSignals() {
+    struct sigaction action {};
+    action.sa_handler = OnStopSignal;
+    sigemptyset(&action.sa_mask);
+    sigset_t signals;
+    sigemptyset(&signals);
+    for (const int signal : {SIGINT, SIGTERM}) {
+        sigaction(signal, &action, nullptr);
+        sigaddset(&signals, signal);
+    }
+    sigprocmask(SIG_UNBLOCK, &signals, nullptr);
+}
+
+// Why a screenshot cannot be written at `path` (its folder is missing, its name too long), or
+// nothing; checked before the run so that it fails at once with one line.
+std::string ScreenshotProblem(const std::string& path) {
+    const std::filesystem::path file(path);
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error))
+        return error ? error.message() : "its folder is a file";
+    const std::filesystem::file_status status = std::filesystem::status(file, error);
+    if (error && error != std::errc::no_such_file_or_directory) return error.message();
+    if (std::filesystem::is_directory(status)) return "it is a folder";
+    return {};
+}
 
 // The scene the game opens, until the game's own start-up scene exists.
 constexpr const char* FirstScene = "EngineSample";
@@ -40,16 +78,10 @@ void Pace(std::chrono::steady_clock::time_point frameStart) {
     std::this_thread::sleep_until(frameStart + std::chrono::microseconds(1'000'000 / fps));
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
-    App::ParseResult parsed = App::ParseCommandLine(args);
-    if (!parsed.options) {
-        std::fprintf(stderr, "tankmerge: %s\n%s", parsed.error.c_str(), App::Usage("tankmerge").c_str());
-        return 2;
-    }
-    const App::CommandLine& options = *parsed.options;
+int Run(const App::CommandLine& options) {
+    if (!options.screenshot.empty())
+        if (const std::string problem = ScreenshotProblem(options.screenshot); !problem.empty())
+            return Fail(options.screenshot + ": cannot write the screenshot there: " + problem);
 
     // Headless runs step a manual clock one frame at a time, so a scripted run replays exactly.
     Engine::Runtime runtime(options.headless ? nullptr : std::make_unique<Engine::SystemClock>());
@@ -76,6 +108,7 @@ int main(int argc, char** argv) {
     Engine::SdlMixerDevice audio(options.headless ? Engine::SdlMixerDevice::Output::Dummy
                                                   : Engine::SdlMixerDevice::Output::Speakers);
     Engine::PlayerPrefs::Open(Engine::DataFolder::Resolve(options.dataDir));
+    StopOnSignals();
 
     Engine::Resources::Root(options.assetsDir.empty() ? TANKMERGE_DEFAULT_ASSETS : options.assetsDir);
     try {
@@ -91,7 +124,7 @@ int main(int argc, char** argv) {
     // Without --frames a headless run stops after 600 frames; a window runs until it is closed (-1).
     const long long frames = options.frames ? *options.frames : options.headless ? 600 : -1;
     long long frame = 0;
-    while ((frames < 0 || frame < frames) && !runtime.IsQuitting()) {
+    while ((frames < 0 || frame < frames) && !runtime.IsQuitting() && !stopSignal) {
         ++frame;
         if (options.screenshotEvery > 0 && frame % options.screenshotEvery == 0)
             Engine::ScreenCapture::CaptureScreenshot(App::EveryFramePath(options.screenshotDir, frame));
@@ -103,8 +136,31 @@ int main(int argc, char** argv) {
     }
     runtime.Quit();
     Engine::PlayerPrefs::Close();
-    if (!options.screenshot.empty() && !std::filesystem::exists(options.screenshot))
+    if (stopSignal) {
+        Engine::Debug::Log(
+            Engine::Format("tankmerge: stopped by signal {0} after {1} frames", int(stopSignal), frame));
+        return 128 + stopSignal; // as a shell reports a run its signal ended
+    }
+    if (std::error_code error;
+        !options.screenshot.empty() && !std::filesystem::exists(options.screenshot, error))
         return Fail(options.screenshot + ": the screenshot was not written");
     Engine::Debug::Log(Engine::Format("tankmerge: ran {0} frames", frame));
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    App::ParseResult parsed = App::ParseCommandLine(args);
+    if (!parsed.options) {
+        std::fprintf(stderr, "tankmerge: %s\n%s", parsed.error.c_str(), App::Usage("tankmerge").c_str());
+        return 2;
+    }
+    // Whatever the run could not handle itself still ends as one error line, not a crash.
+    try {
+        return Run(*parsed.options);
+    } catch (const std::exception& e) {
+        return Fail(e.what());
+    }
 }

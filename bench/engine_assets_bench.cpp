@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -129,17 +130,72 @@ void PreferencesSet(benchmark::State& state) {
 }
 BENCHMARK(PreferencesSet);
 
-// A store of about 4 KB, as the end of a frame writes it after a change: encoded, written to a
-// temporary file, synced and renamed. Argument 0 writes under the temporary folder (a disk here),
-// argument 1 under /dev/shm, where the sync costs nothing, which leaves the write without it.
-void PreferencesWrite(benchmark::State& state) {
-    TempFolder folder = state.range(0) == 0 ? TempFolder() : TempFolder("/dev/shm");
-    Engine::PreferencesStore store(folder.Path() / "prefs.json");
+// The store of about 4 KB that the write benchmark uses.
+void FillStore(Engine::PreferencesStore& store) {
     for (int i = 0; i < 40; ++i) {
         store.SetInt("counter" + std::to_string(i), i * 1000);
         store.SetFloat("value" + std::to_string(i), static_cast<float>(i) * 0.37f);
         store.SetString("text" + std::to_string(i), std::string(56, 'x'));
     }
+}
+
+// What a frame with a change costs the main thread: a set of Money, then the frame, whose end
+// hands a copy of the 4 KB store to the writer (which writes beside it, on disk).
+void PreferencesSetAndHandOver(benchmark::State& state) {
+    TempFolder folder;
+    Engine::Runtime runtime;
+    Engine::PreferencesStore store(folder.Path() / "prefs.json");
+    FillStore(store);
+    store.Save();
+    float money = 0;
+    for (auto _ : state) {
+        store.SetFloat("Money", money += 1.5f);
+        runtime.Step();
+    }
+    store.Save();
+    state.counters["writes"] = static_cast<double>(store.Flushed().writes);
+}
+BENCHMARK(PreferencesSetAndHandOver)->Unit(benchmark::kMicrosecond);
+
+// The same frame without the set: what the engine's frame costs by itself.
+void EmptyFrame(benchmark::State& state) {
+    Engine::Runtime runtime;
+    for (auto _ : state)
+        runtime.Step();
+}
+BENCHMARK(EmptyFrame)->Unit(benchmark::kMicrosecond);
+
+// Opening a store of N keys (a third ints, a third floats, a third strings) at start-up.
+void PreferencesStartUp(benchmark::State& state) {
+    TempFolder folder;
+    const fs::path file = folder.Path() / "prefs.json";
+    {
+        Engine::PreferencesStore store(file);
+        for (int i = 0; i < state.range(0); ++i) {
+            const std::string key = "key" + std::to_string(i);
+            if (i % 3 == 0) store.SetInt(key, i);
+            if (i % 3 == 1) store.SetFloat(key, static_cast<float>(i) * 0.25f);
+            if (i % 3 == 2) store.SetString(key, "value " + std::to_string(i));
+        }
+    }
+    state.counters["bytes"] = static_cast<double>(fs::file_size(file));
+    for (auto _ : state) {
+        auto store = std::make_unique<Engine::PreferencesStore>(file);
+        benchmark::DoNotOptimize(store->GetInt("key0"));
+        state.PauseTiming();
+        store.reset(); // unchanged: closing writes nothing
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(PreferencesStartUp)->Arg(10'000)->Arg(40'000)->Unit(benchmark::kMillisecond);
+
+// A store of about 4 KB, as Save writes it after a change (handed to the writer and waited for):
+// encoded, written to a temporary file, synced and renamed. Argument 0 writes under the temporary folder (a
+// disk here), argument 1 under /dev/shm, where the sync costs nothing, which leaves the write without it.
+void PreferencesWrite(benchmark::State& state) {
+    TempFolder folder = state.range(0) == 0 ? TempFolder() : TempFolder("/dev/shm");
+    Engine::PreferencesStore store(folder.Path() / "prefs.json");
+    FillStore(store);
     store.Save();
     state.counters["bytes"] = static_cast<double>(fs::file_size(store.File()));
     float money = 0;

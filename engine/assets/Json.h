@@ -24,7 +24,8 @@ template <class T> std::string ToText(const T& value) {
     return ToJson(value).dump();
 }
 
-// The parsed text, or nothing with `error` set ("line 1, column 9: ...").
+// The parsed text, or nothing with `error` set ("line 1, column 9: ..."). Text with a NUL byte
+// or nested deeper than MaxJsonDepth (JsonText.h) is refused before it is parsed.
 std::optional<Json> Parse(std::string_view text, std::string& error);
 
 // Reads `value` from JSON leniently (see above). On false `value` is unchanged.

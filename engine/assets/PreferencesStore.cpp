@@ -1,116 +1,72 @@
 #include "engine/assets/PreferencesStore.h"
 
-#include "engine/assets/Json.h"
+#include "engine/assets/detail/StoreFile.h"
+#include "engine/assets/detail/StoreText.h"
+#include "engine/assets/detail/StoreWriter.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
-#include <fcntl.h>
-#include <fstream>
-#include <iterator>
-#include <unistd.h>
-#include <unordered_map>
 #include <utility>
-#include <variant>
-#include <vector>
 
 namespace Engine {
 namespace {
 
-using Value = std::variant<int, float, std::string>;
+using Detail::StoreEntries;
+using Detail::StoreValue;
+using Outcome = Detail::StoreFileRead::Outcome;
 
-struct KeyHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view key) const noexcept { return std::hash<std::string_view>()(key); }
-};
-using Entries = std::unordered_map<std::string, Value, KeyHash, std::equal_to<>>;
-
-std::string Failure(const std::string& what) {
-    return what + ": " + std::strerror(errno);
+std::string Quoted(std::string_view key) {
+    return "\"" + std::string(key) + "\"";
 }
 
-// Temporary file, sync, rename, then sync the folder so that the rename itself survives a crash.
-std::string WriteAtomically(const std::filesystem::path& file, const std::string& text) {
-    const std::string temp = file.string() + ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0) return Failure("cannot create " + temp);
-    for (std::size_t done = 0; done < text.size();) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            std::string error = Failure("cannot write " + temp);
-            ::close(fd);
-            ::unlink(temp.c_str());
-            return error;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    if (::fsync(fd) != 0) {
-        std::string error = Failure("cannot sync " + temp);
-        ::close(fd);
-        ::unlink(temp.c_str());
-        return error;
-    }
-    if (::close(fd) != 0) return Failure("cannot close " + temp);
-    if (::rename(temp.c_str(), file.c_str()) != 0) return Failure("cannot rename " + temp);
-    const std::filesystem::path folder =
-        file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
-    if (const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return {};
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const std::string& line : lines)
+        out += (out.empty() ? "" : "; ") + line;
+    return out;
 }
 
-std::string Encode(const Entries& entries) {
-    std::vector<const Entries::value_type*> sorted;
-    sorted.reserve(entries.size());
-    for (const auto& entry : entries)
-        sorted.push_back(&entry);
-    std::sort(sorted.begin(), sorted.end(), [](auto* a, auto* b) { return a->first < b->first; });
-    Json out = Json::object();
-    for (const auto* entry : sorted)
-        out[entry->first] = std::visit([](const auto& v) { return Serialization::ToJson(v); }, entry->second);
-    return out.dump();
-}
-
-// The entries of a file's text; false with `problem` when it is not a store.
-bool Decode(const std::string& text, Entries& entries, std::string& problem) {
-    std::optional<Json> json = Serialization::Parse(text, problem);
-    if (!json) return false;
-    if (!json->is_object()) {
-        problem = "it is not a JSON object";
-        return false;
+// The first "<file>.corrupt-N" that does not exist yet.
+std::filesystem::path FreeAsideName(const std::filesystem::path& file) {
+    for (int n = 1;; ++n) {
+        std::filesystem::path aside = file.string() + ".corrupt-" + std::to_string(n);
+        if (std::error_code ignored;
+            !std::filesystem::exists(std::filesystem::symlink_status(aside, ignored)))
+            return aside;
     }
-    for (auto it = json->begin(); it != json->end(); ++it) {
-        const Json& v = it.value();
-        if (v.is_number_integer() && std::in_range<int>(v.get<std::int64_t>()))
-            entries.emplace(it.key(), v.get<int>());
-        else if (v.is_number_float() && std::isfinite(v.get<double>()))
-            entries.emplace(it.key(), static_cast<float>(v.get<double>()));
-        else if (v.is_string())
-            entries.emplace(it.key(), v.get<std::string>());
-        else {
-            problem = "the value of \"" + it.key() + "\" is not an int, a float or a string";
-            return false;
-        }
-    }
-    return true;
 }
 
 } // namespace
 
 struct PreferencesStore::Impl : std::enable_shared_from_this<Impl> {
+    explicit Impl(std::filesystem::path path)
+        : file(std::move(path)),
+          lock(file.has_parent_path() ? file.parent_path() : std::filesystem::path(".")),
+          writer([target = file](const Detail::StoreSnapshot& snapshot) {
+              return Detail::WriteDurably(target, Detail::EncodeStore(snapshot.entries));
+          }) {}
+
     std::filesystem::path file;
-    Entries entries;
-    bool dirty = false;
-    bool writable = true;             // false once an unreadable file could not be set aside: it must survive
-    bool reportedWriteError = false;  // one report per run of failed writes
-    std::weak_ptr<void> pendingWrite; // alive while an end-of-frame write is scheduled
+    StoreEntries entries;
+    Detail::FolderLock lock;
+    bool saving = true;              // false for a second copy, or over a file that must survive
+    std::uint64_t changes = 0;       // sets and deletes so far
+    std::uint64_t handedOver = 0;    // the change count of the newest copy given to the writer
+    std::uint64_t seenFailures = 0;  // failed writes already looked at
+    bool reportedWriteError = false; // one report per run of failed writes
+    std::weak_ptr<void> pendingCall; // alive while an end-of-frame call is scheduled
     Listeners::Id quitListener = 0;
+    Detail::StoreWriter writer; // last: it stops, writing what it holds, before the rest goes
+
+    bool CanSet(std::string_view key) {
+        if (Detail::IsValidUtf8(key)) return true;
+        Debug::LogError("PlayerPrefs: refused a key that is not valid UTF-8");
+        return false;
+    }
 
     template <class T> void Set(std::string_view key, T value) {
         auto it = entries.find(key);
@@ -124,81 +80,144 @@ struct PreferencesStore::Impl : std::enable_shared_from_this<Impl> {
     }
 
     void Changed() {
-        dirty = true;
-        if (pendingWrite.expired()) ScheduleWrite();
+        ++changes;
+        if (pendingCall.expired()) ScheduleEndOfFrame();
     }
 
-    // One write at the end of this frame, and one on quit should the frame not get there.
-    void ScheduleWrite() {
+    // A hand-over at the end of this frame, and a write on quit should the frame not get there.
+    void ScheduleEndOfFrame() {
         Runtime* runtime = Runtime::TryCurrent();
         if (!runtime) return;
         auto token = std::make_shared<int>(0); // dies with the scheduled call, run or dropped
-        pendingWrite = token;
+        pendingCall = token;
         std::weak_ptr<Impl> self = weak_from_this();
         quitListener = runtime->OnQuit().Add([self] {
-            if (auto impl = self.lock()) impl->Write();
+            if (auto impl = self.lock()) impl->Flush();
         });
         runtime->Schedule(FramePhase::EndOfFrame, [self, token, runtime] {
             auto impl = self.lock();
             if (!impl) return;
-            impl->pendingWrite.reset();
+            impl->pendingCall.reset();
             runtime->OnQuit().Remove(impl->quitListener);
-            impl->Write();
+            impl->EndOfFrame();
         });
     }
 
-    bool Write() {
-        if (!dirty) return true;
-        if (!writable) return false;
-        const std::string error = WriteAtomically(file, Encode(entries));
-        if (!error.empty()) {
+    // Hands the frame's changes over; while a write is under way, looks again at the next frame's
+    // end so that a failure is reported on this thread soon after it happened.
+    void EndOfFrame() {
+        if (saving && changes != handedOver) HandOver();
+        LookAtWrites();
+        if (!writer.Idle()) ScheduleEndOfFrame();
+    }
+
+    void HandOver() {
+        Detail::StoreSnapshot snapshot;
+        snapshot.entries.reserve(entries.size());
+        for (const auto& entry : entries)
+            snapshot.entries.emplace_back(entry.first, entry.second);
+        snapshot.changes = changes;
+        writer.HandOver(std::move(snapshot));
+        handedOver = changes;
+    }
+
+    // Everything on disk now; false when it is not.
+    bool Flush() {
+        if (!saving) return changes == 0;
+        writer.WaitIdle();
+        if (writer.Report().onDisk != changes) {
+            HandOver();
+            writer.WaitIdle();
+        }
+        LookAtWrites();
+        return writer.Report().onDisk == changes;
+    }
+
+    void LookAtWrites() {
+        const Detail::WriteReport report = writer.Report();
+        if (report.failures > seenFailures) {
+            seenFailures = report.failures;
             if (!reportedWriteError)
-                Debug::LogError("PlayerPrefs: could not save " + file.string() + " (" + error +
+                Debug::LogError("PlayerPrefs: could not save " + file.string() + " (" + report.lastError +
                                 "); the values stay in memory and the next change tries again");
             reportedWriteError = true;
-            return false;
+        } else if (!report.lastFailed) {
+            reportedWriteError = false;
         }
-        reportedWriteError = false;
-        dirty = false;
-        return true;
+    }
+
+    void Open() {
+        if (lock.state() == Detail::FolderLock::State::InUse) {
+            saving = false;
+            Debug::LogError("PlayerPrefs: the data folder of " + file.string() +
+                            " is in use by another copy of the game; this copy runs without saving");
+        } else if (lock.state() == Detail::FolderLock::State::Held) {
+            Detail::RemoveStaleTemporaries(file);
+        }
+        Load();
     }
 
     void Load() {
-        std::error_code missing;
-        if (!std::filesystem::exists(file, missing)) return;
-        std::ifstream in(file, std::ios::binary);
-        std::string text(std::istreambuf_iterator<char>(in), {});
-        std::string problem = "it cannot be read";
-        Entries read;
-        if (in && Decode(text, read, problem)) return void(entries = std::move(read));
-        SetAside(problem);
+        Detail::StoreFileRead read = Detail::ReadStoreFile(file);
+        if (read.outcome == Outcome::Missing) return;
+        if (read.outcome == Outcome::NoPermission) return KeepUntouched(read.problem);
+        if (read.outcome != Outcome::Read) return SetAside(read.problem);
+        Detail::DecodedStore decoded = Detail::DecodeStore(read.text);
+        if (!decoded.problem.empty()) return SetAside(decoded.problem);
+        entries = std::move(decoded.entries);
+        if (!decoded.badEntries.empty()) CopyAside(read.text, decoded.badEntries);
+    }
+
+    std::string CannotRead(const std::string& problem) const {
+        return "PlayerPrefs: " + file.string() + " could not be read (" + problem + ")";
+    }
+
+    void KeepUntouched(const std::string& problem) {
+        const bool wasSaving = saving;
+        saving = false;
+        if (wasSaving)
+            Debug::LogError(CannotRead(problem) +
+                            "; it is left untouched, play goes on from defaults and nothing is saved");
+        else
+            Debug::LogError(CannotRead(problem) + "; play goes on from defaults");
     }
 
     void SetAside(const std::string& problem) {
-        std::filesystem::path aside;
-        for (int n = 1;; ++n) {
-            aside = file.string() + ".corrupt-" + std::to_string(n);
-            if (std::error_code ignored; !std::filesystem::exists(aside, ignored)) break;
-        }
-        if (::rename(file.c_str(), aside.c_str()) == 0) {
-            Debug::LogError("PlayerPrefs: " + file.string() + " could not be read (" + problem +
-                            "); it was kept as " + aside.string() + " and play goes on from defaults");
-            return;
-        }
-        writable = false;
-        Debug::LogError("PlayerPrefs: " + file.string() + " could not be read (" + problem +
-                        ") nor set aside (" + Failure("rename") +
-                        "); it is left untouched, play goes on from defaults and nothing is saved");
+        if (!saving) return KeepUntouched(problem); // the other copy's file
+        const std::filesystem::path aside = FreeAsideName(file);
+        if (::rename(file.c_str(), aside.c_str()) != 0)
+            return KeepUntouched(problem + ") nor set aside (rename: " + std::strerror(errno));
+        Debug::LogError(CannotRead(problem) + "; it was kept as " + aside.string() +
+                        " and play goes on from defaults");
+    }
+
+    void CopyAside(const std::string& text, const std::vector<std::string>& bad) {
+        const std::string what = "PlayerPrefs: " + file.string() + ": " + Joined(bad) +
+                                 (bad.size() == 1 ? "; it falls" : "; they fall") +
+                                 " back to the default and the other entries are kept";
+        if (!saving) return Debug::LogError(what);
+        const std::filesystem::path aside = FreeAsideName(file);
+        const std::string error = Detail::WriteDurably(aside, text);
+        Debug::LogError(what + (error.empty()
+                                    ? "; the file as it was is kept as " + aside.string()
+                                    : "; the file as it was could not be copied aside (" + error + ")"));
     }
 };
 
-PreferencesStore::PreferencesStore(std::filesystem::path file) : _impl(std::make_shared<Impl>()) {
-    _impl->file = std::move(file);
-    _impl->Load();
+PreferencesStore::PreferencesStore(std::filesystem::path file)
+    : _impl(std::make_shared<Impl>(std::move(file))) {
+    _impl->Open();
 }
 
 PreferencesStore::~PreferencesStore() {
-    _impl->Write();
+    try {
+        _impl->Flush();
+    } catch (const std::exception& e) {
+        Debug::LogError("PlayerPrefs: could not save " + _impl->file.string() + " on closing (" + e.what() +
+                        ")");
+    } catch (...) {
+        Debug::LogError("PlayerPrefs: could not save " + _impl->file.string() + " on closing");
+    }
 }
 
 int PreferencesStore::GetInt(std::string_view key, int defaultValue) const {
@@ -220,17 +239,22 @@ std::string PreferencesStore::GetString(std::string_view key, std::string_view d
 }
 
 void PreferencesStore::SetInt(std::string_view key, int value) {
-    _impl->Set(key, value);
+    if (_impl->CanSet(key)) _impl->Set(key, value);
 }
 
 void PreferencesStore::SetFloat(std::string_view key, float value) {
+    if (!_impl->CanSet(key)) return;
     if (!std::isfinite(value))
-        return Debug::LogError("PlayerPrefs: refused to store a value that is not finite under \"" +
-                               std::string(key) + "\"");
+        return Debug::LogError("PlayerPrefs: refused to store a value that is not finite under " +
+                               Quoted(key));
     _impl->Set(key, value);
 }
 
 void PreferencesStore::SetString(std::string_view key, std::string_view value) {
+    if (!_impl->CanSet(key)) return;
+    if (!Detail::IsValidUtf8(value))
+        return Debug::LogError("PlayerPrefs: refused to store text that is not valid UTF-8 under " +
+                               Quoted(key));
     _impl->Set(key, std::string(value));
 }
 
@@ -252,11 +276,16 @@ void PreferencesStore::DeleteAll() {
 }
 
 bool PreferencesStore::Save() {
-    return _impl->Write();
+    return _impl->Flush();
 }
 
 const std::filesystem::path& PreferencesStore::File() const {
     return _impl->file;
+}
+
+PreferencesStore::FlushReport PreferencesStore::Flushed() const {
+    const Detail::WriteReport report = _impl->writer.Report();
+    return {_impl->changes, report.handedOver, report.onDisk, report.writes, report.failures, _impl->saving};
 }
 
 } // namespace Engine

@@ -113,14 +113,34 @@ bool InsideRoot(const State& s, const std::filesystem::path& file) {
     return std::mismatch(base.begin(), baseEnd, real.begin(), real.end()).first == baseEnd;
 }
 
+// Whether `file` is a regular file; a file system error other than its absence (a name too
+// long, a loop of links, a folder that may not be read) is refused.
+bool IsFile(const std::filesystem::path& file, const std::string& shown) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(file, error);
+    if (error && error != std::errc::no_such_file_or_directory && error != std::errc::not_a_directory)
+        throw AssetError(shown + ": cannot be read: " + error.message());
+    return std::filesystem::is_regular_file(status);
+}
+
+// Runs a read of the file shown as `shown`, turning what else it throws into its AssetError.
+template <class Read> auto AtBoundary(const std::string& shown, Read read) {
+    try {
+        return read();
+    } catch (const AssetError&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw AssetError(shown + ": " + e.what());
+    }
+}
+
 std::optional<Located> Locate(State& s, std::string_view path) {
     if (s.root.empty()) throw AssetError("no assets folder: set it with Resources::Root");
     std::vector<Located> found;
     auto consider = [&](const std::string& extension, const Resources::Loader* loader) {
         std::string relative = std::string(path) + extension;
         std::filesystem::path file = s.root / relative;
-        if (std::filesystem::is_regular_file(file))
-            found.push_back({std::move(file), std::move(relative), loader});
+        if (IsFile(file, Shown(s, relative))) found.push_back({std::move(file), std::move(relative), loader});
     };
     consider(".json", nullptr);
     for (const auto& [extension, loader] : s.loaders)
@@ -166,7 +186,12 @@ Object* LoadReferenced(std::string_view path, const TypeInfo& type, ReadContext&
     if (std::find(loading.begin(), loading.end(), path) != loading.end())
         context.Fail("a reference to \"" + std::string(path) +
                      "\", which is being loaded: assets cannot refer to each other in a loop");
-    Object* asset = LoadAny(path);
+    Object* asset = nullptr;
+    try {
+        asset = LoadAny(path);
+    } catch (const AssetError& e) {
+        throw AssetError(std::string(e.what()) + " (referenced from " + context.Where() + ")");
+    }
     if (!asset)
         context.Fail("a reference to an existing asset, but there is no \"" + std::string(path) + "\"");
     Object* matched = Match(asset, type);
@@ -226,8 +251,7 @@ std::string LastPart(std::string_view path) {
     return std::string(path.substr(path.rfind('/') + 1));
 }
 
-Entry LoadFile(State& s, const Located& at, std::string_view path) {
-    const std::string shown = Shown(s, at.relative);
+Entry ReadEntry(State& s, const Located& at, std::string_view path, const std::string& shown) {
     if (at.loader) {
         std::unique_ptr<Object> made = (*at.loader)(at.file);
         if (!made) throw AssetError(shown + ": its loader made nothing of it");
@@ -243,6 +267,11 @@ Entry LoadFile(State& s, const Located& at, std::string_view path) {
     throw AssetError(
         shown + ": /: expected an object with \"objects\" (a template) or \"class\" (a config asset), got " +
         (json.is_object() ? std::string("an object without either") : json.dump().substr(0, 60)));
+}
+
+Entry LoadFile(State& s, const Located& at, std::string_view path) {
+    const std::string shown = Shown(s, at.relative);
+    return AtBoundary(shown, [&] { return ReadEntry(s, at, path, shown); });
 }
 
 // The asset as stored (a template's root or the asset itself); null when there is none.
@@ -341,13 +370,14 @@ StagedObjects StageObjectsFile(std::string_view path) {
     const std::string shown = Shown(s, relative);
     if (s.root.empty()) throw AssetError("no assets folder: set it with Resources::Root");
     const std::filesystem::path file = s.root / relative;
-    if (!std::filesystem::is_regular_file(file)) throw AssetError(shown + ": no such file");
+    if (!IsFile(file, shown)) throw AssetError(shown + ": no such file");
     if (!InsideRoot(s, file)) throw AssetError(shown + ": leads outside the assets folder");
     const Json json = ParseFile(file, shown);
     StagedObjects staged;
     staged.staging = GameObject::Create(std::string(path), &Holder(s));
     try {
-        staged.roots = ReadObjects(json, shown, staged.staging->transform());
+        staged.roots =
+            AtBoundary(shown, [&] { return ReadObjects(json, shown, staged.staging->transform()); });
     } catch (...) {
         Object::DestroyImmediate(staged.staging);
         throw;

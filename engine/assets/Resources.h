@@ -20,7 +20,10 @@
 //   Instantiate. They go with the engine Runtime that loaded them.
 // - A path must be plain: no "..", ".", empty part, leading "/" or "\"; anything else is refused.
 // - A missing asset gives null. A broken one throws AssetError naming the file, the JSON path and
-//   what was expected, and nothing of it is kept.
+//   what was expected, and nothing of it is kept; so does one the file system refuses (a name too
+//   long, a loop of links, a folder that may not be read) and one that makes the object model
+//   refuse (a second transform). An error in an asset referenced from another says where it was
+//   referenced from.
 // - An asynchronous load completes in the Timers phase of the next frame.
 #include "engine/assets/AsyncOperation.h"
 #include "engine/core/Object.h"

@@ -1,17 +1,26 @@
 #include "engine/input/ScriptedInput.h"
 
+#include "engine/assets/JsonText.h"
 #include "engine/core/Runtime.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
 #include <fstream>
-#include <sstream>
 
 namespace Engine {
 namespace {
 
 using json = nlohmann::json;
+
+// A round's script holds a few thousand events nested four levels deep; these bounds (and the
+// depth bound of every JSON file) keep a broken or hostile file from taking the memory or the stack.
+constexpr std::size_t MaxBytes = 4 << 20;
+constexpr std::size_t MaxEvents = 100'000;
+constexpr int MaxFinger = 31;
 
 struct ScriptError {
     std::string path; // JSON pointer of the bad value
@@ -38,9 +47,13 @@ double Number(const json& v, const std::string& path) {
     return v.get<double>();
 }
 
+bool FitsFloat(const json& v) {
+    return v.is_number() && std::fabs(v.get<double>()) <= FLT_MAX;
+}
+
 Vector2 Position(const json& v, const std::string& path) {
-    if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
-        Fail(path, "an array of two numbers [x, y]", &v);
+    if (!v.is_array() || v.size() != 2 || !FitsFloat(v[0]) || !FitsFloat(v[1]))
+        Fail(path, "an array of two numbers [x, y] in the range of a float", &v);
     return {v[0].get<float>(), v[1].get<float>()};
 }
 
@@ -54,8 +67,9 @@ ScriptedInput::Action TouchAction(const json& e, const std::string& path, const 
     ScriptedInput::Action a;
     int finger = 0;
     if (auto it = e.find("finger"); it != e.end()) {
-        if (!it->is_number_integer() || it->get<int>() < 0)
-            Fail(path + "/finger", "a finger number from 0", &*it);
+        // Checked as a 64-bit number: a larger one must not wrap into a small finger.
+        if (!it->is_number_integer() || it->get<std::int64_t>() < 0 || it->get<std::int64_t>() > MaxFinger)
+            Fail(path + "/finger", "a finger number from 0 to " + std::to_string(MaxFinger), &*it);
         finger = it->get<int>();
     }
     if (touch == "drag") {
@@ -64,7 +78,8 @@ ScriptedInput::Action TouchAction(const json& e, const std::string& path, const 
             InputEvent::Pointer(Kind::PointerDown, finger, Position(Member(e, path, "from"), path + "/from"));
         a.to = Position(Member(e, path, "to"), path + "/to");
         a.duration = Number(Member(e, path, "duration"), path + "/duration");
-        if (a.duration <= 0) Fail(path + "/duration", "a duration above 0", &e["duration"]);
+        if (!(a.duration > 0) || !std::isfinite(a.duration))
+            Fail(path + "/duration", "a duration above 0", &e["duration"]);
         return a;
     }
     Kind kind = Kind::PointerDown;
@@ -109,6 +124,9 @@ std::vector<ScriptedInput::Action> ReadActions(const json& root) {
     if (!root.is_object()) Fail("", "an object with \"events\"", &root);
     const json& events = Member(root, "", "events");
     if (!events.is_array()) Fail("/events", "an array of events", &events);
+    if (events.size() > MaxEvents)
+        throw ScriptError{"/events", "expected at most " + std::to_string(MaxEvents) + " events, got " +
+                                         std::to_string(events.size())};
     std::vector<ScriptedInput::Action> actions;
     for (std::size_t i = 0; i < events.size(); ++i) {
         const json& e = events[i];
@@ -154,14 +172,21 @@ ScriptedInput::~ScriptedInput() = default;
 ScriptedInput::Loaded ScriptedInput::Load(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return {nullptr, path + ": cannot be read"};
-    std::stringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), path);
+    std::string text(MaxBytes + 1, '\0'); // one byte more than allowed tells a file that is too large
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad()) return {nullptr, path + ": cannot be read"};
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    return Parse(text, path);
 }
 
 ScriptedInput::Loaded ScriptedInput::Parse(const std::string& text, const std::string& fileName) {
+    if (text.size() > MaxBytes)
+        return {nullptr,
+                fileName + ": larger than the " + std::to_string(MaxBytes >> 20) + " MiB a script may hold"};
     json root;
     try {
+        if (std::string problem = Detail::JsonTextProblem(text); !problem.empty())
+            return {nullptr, fileName + ": not valid JSON: " + problem};
         root = json::parse(text);
     } catch (const json::parse_error& e) {
         std::string what = e.what();
@@ -169,6 +194,10 @@ ScriptedInput::Loaded ScriptedInput::Parse(const std::string& text, const std::s
         if (auto column = what.find("column"); column != std::string::npos)
             if (auto sep = what.find(": ", column); sep != std::string::npos) what = what.substr(sep + 2);
         return {nullptr, fileName + ":" + Where(text, e.byte) + ": not valid JSON: " + what};
+    } catch (const json::exception& e) {
+        // A number beyond a double's range: the library tells no place for it.
+        std::string what = e.what();
+        return {nullptr, fileName + ": not valid JSON: " + what.substr(what.find("] ") + 2)};
     }
     try {
         Timing timing = ReadTiming(root);

@@ -3,6 +3,7 @@
 #include "engine/assets/Enums.h"
 #include "engine/assets/Serialization.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
@@ -108,9 +109,10 @@ void ParticleSystem::RunEmission(float dt) {
         const float emitting =
             main.looping ? dt : std::max(0.0f, std::min(_time, duration) - std::max(from, 0.0f));
         _rateCarry += emission.rateOverTime * emitting;
-        const int due = static_cast<int>(_rateCarry);
-        _rateCarry -= static_cast<float>(due);
-        Emit(due);
+        const float due = std::floor(_rateCarry);
+        _rateCarry -= due; // the fraction carries over; what finds no room is dropped, not saved up
+        const int room = Capacity();
+        Emit(due >= static_cast<float>(room) ? room : due > 0 ? static_cast<int>(due) : 0);
     }
     Burst(from, std::min(_time, duration));
     if (_time < duration) {
@@ -133,8 +135,19 @@ void ParticleSystem::Burst(float from, float to) {
         if (b.time > from && b.time <= to) Emit(b.count);
 }
 
+int ParticleSystem::Capacity() {
+    if (main.maxParticles <= MaxParticlesCap) return std::max(main.maxParticles, 0);
+    if (!_warnedOfCapacity)
+        Debug::LogWarning(
+            Format("ParticleSystem: {0}: maxParticles {1} is more than a system can hold; it keeps "
+                   "at most {2}",
+                   gameObject().Name(), main.maxParticles, MaxParticlesCap));
+    _warnedOfCapacity = true;
+    return MaxParticlesCap;
+}
+
 void ParticleSystem::Emit(int count) {
-    const int room = main.maxParticles - static_cast<int>(_particles.size());
+    const int room = Capacity() - static_cast<int>(_particles.size());
     count = std::min(count, room);
     const bool world = main.simulationSpace == ParticleSimulationSpace::World;
     for (int i = 0; i < count; ++i) {

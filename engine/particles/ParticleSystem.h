@@ -62,6 +62,9 @@ public:
     ParticleSystem() = default;
     ~ParticleSystem() override;
 
+    // The most particles one system holds, whatever its maxParticles says: a figure from content
+    // or code beyond it would stall the frame and take gigabytes.
+    static constexpr int MaxParticlesCap = 100'000;
     // Systems enabled on active objects, in the order they were enabled: what the renderer draws.
     static const std::vector<ParticleSystem*>& AllSystems();
 
@@ -76,7 +79,7 @@ public:
         ColorRange startColor;
         float gravityModifier = 0; // times the world's gravity, 9.81 downwards
         ParticleSimulationSpace simulationSpace = ParticleSimulationSpace::Local;
-        int maxParticles = 1000;
+        int maxParticles = 1000; // at most MaxParticlesCap (a larger figure warns once)
         bool playOnAwake = true; // plays each time the object is enabled
         static void Describe(TypeBuilder<MainModule>& type) {
             type.Field("duration", &MainModule::duration)
@@ -154,7 +157,7 @@ public:
     float time() const { return _time; }
     int particleCount() const { return static_cast<int>(_particles.size()); }
     const std::vector<Particle>& Particles() const { return _particles; }
-    // Emits `count` particles now (up to maxParticles).
+    // Emits `count` particles now (up to maxParticles and MaxParticlesCap).
     void Emit(int count);
     Matrix4x4 SimulationToWorld() const;
 
@@ -179,6 +182,7 @@ private:
     void Burst(float from, float to);
     float Random01();
     float Draw(const FloatRange& range) { return range.min + (range.max - range.min) * Random01(); }
+    int Capacity(); // maxParticles within the cap
 
     std::vector<Particle> _particles;
     bool _emitting = false;
@@ -186,6 +190,7 @@ private:
     float _burstFrom = -1; // bursts after this time are still due in the cycle
     float _rateCarry = 0;  // the fraction of a particle left over from earlier frames
     std::uint32_t _random = 0;
+    bool _warnedOfCapacity = false;
 };
 
 } // namespace Engine

@@ -58,15 +58,16 @@ public:
     virtual std::shared_ptr<HttpRequest> Get(const std::string& url) = 0;
 };
 
-// GET over plain TCP for "http://host[:port]/path?query" addresses of printable ASCII. Each
-// request runs on its own thread and is bounded by the time-out and the size limit. https needs
-// a TLS library that the build does not carry: such requests fail at once. The destructor aborts
-// and waits for the requests still running.
-class SocketHttpClient final : public HttpClient {
+// GET through libcurl for "http://" and "https://" addresses of printable ASCII; an address with
+// credentials in it is refused at once. https checks the server's certificate and name against
+// the system's trusted authorities. No proxy is used and no redirect followed. Each request runs
+// on its own thread and is bounded by the time-out and the size limit (headers and body). The
+// destructor aborts and waits for the requests still running.
+class CurlHttpClient final : public HttpClient {
 public:
-    explicit SocketHttpClient(std::chrono::milliseconds timeout = std::chrono::seconds(10),
-                              std::size_t maxBytes = 1 << 20);
-    ~SocketHttpClient() override;
+    explicit CurlHttpClient(std::chrono::milliseconds timeout = std::chrono::seconds(10),
+                            std::size_t maxBytes = 1 << 20);
+    ~CurlHttpClient() override;
     std::shared_ptr<HttpRequest> Get(const std::string& url) override;
 
 private:
@@ -99,9 +100,9 @@ private:
 };
 
 namespace Http {
-// The installed client (a SocketHttpClient until another is installed).
+// The installed client (a CurlHttpClient until another is installed).
 HttpClient& Client();
-// Null brings back a socket client.
+// Null brings back a libcurl client.
 void Install(std::shared_ptr<HttpClient> client);
 } // namespace Http
 

@@ -77,8 +77,8 @@ void FakeHttpClient::LeavePending() {
 namespace Http {
 
 namespace {
-ServiceDetail::Slot<HttpClient, SocketHttpClient>& Slot() {
-    static ServiceDetail::Slot<HttpClient, SocketHttpClient> slot;
+ServiceDetail::Slot<HttpClient, CurlHttpClient>& Slot() {
+    static ServiceDetail::Slot<HttpClient, CurlHttpClient> slot;
     return slot;
 }
 } // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -94,6 +95,58 @@ TEST_F(Program, SavedDataGoesToTheDataFolderAndACorruptStoreIsSetAside) {
     EXPECT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_NE(run.errors.find("prefs.json"), std::string::npos) << run.errors;
     EXPECT_TRUE(fs::exists(dir / "data" / "prefs.json.corrupt-1"));
+}
+
+TEST_F(Program, OverLongNamesAreOneErrorLineAndExitCodeOne) {
+    const std::string longName = (dir / std::string(300, 'x')).string();
+    struct Case {
+        std::string args;
+        std::string error;
+    };
+    for (const Case& c :
+         {Case{"--assets " + longName, "File name too long"},
+          Case{"--screenshot " + longName + ".png",
+               longName + ".png: cannot write the screenshot there: File name too long"},
+          Case{"--screenshot " + (dir / "missing" / "shot.png").string(), "No such file or directory"}}) {
+        const Outcome run = Tankmerge(dir, "--headless --frames 1 " + c.args);
+        EXPECT_EQ(run.exitCode, 1) << c.args;
+        EXPECT_EQ(run.errors.rfind("tankmerge: ", 0), 0u) << run.errors;
+        EXPECT_NE(run.errors.find(c.error), std::string::npos) << run.errors;
+        EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
+    }
+}
+
+// The signal is sent before the game has started and held blocked until the game says it can take
+// it, so the run stops on it at a known point: before its first frame.
+TEST_F(Program, AHeadlessRunStopsCleanlyOnSigintAndSigterm) {
+    for (const int signal : {SIGINT, SIGTERM}) {
+        sigset_t blocked, previous;
+        sigemptyset(&blocked);
+        sigaddset(&blocked, signal);
+        pthread_sigmask(SIG_BLOCK, &blocked, &previous);
+        const fs::path out = dir / "stdout.txt", data = dir / "data";
+        const pid_t child = fork();
+        if (child == 0) {
+            freopen(out.c_str(), "w", stdout);
+            execl(TANKMERGE_EXE, TANKMERGE_EXE, "--headless", "--frames", "100000000", "--data-dir",
+                  data.c_str(), nullptr);
+            _exit(127);
+        }
+        pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+        ASSERT_GT(child, 0);
+        kill(child, signal);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status)) << "ended by the signal itself: " << WTERMSIG(status);
+        EXPECT_EQ(WEXITSTATUS(status), 128 + signal);
+        std::stringstream text;
+        text << std::ifstream(out).rdbuf();
+        EXPECT_NE(
+            text.str().find("tankmerge: stopped by signal " + std::to_string(signal) + " after 0 frames"),
+            std::string::npos)
+            << text.str();
+        EXPECT_TRUE(fs::is_directory(data)) << "the store was opened, and closed on the way out";
+    }
 }
 
 TEST_F(Program, WrongArgumentsGiveTheUsageAndExitCodeTwo) {

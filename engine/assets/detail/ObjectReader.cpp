@@ -126,7 +126,12 @@ void ObjectReader::AddComponents(const Json& json, std::size_t made) {
             if (!type->IsA(Component::StaticType()) || !type->factory)
                 Fail("the name of a component class that can be added", *name);
         }
-        Component* added = _made[made].object->AddComponent(*type);
+        Component* added = nullptr;
+        try {
+            added = _made[made].object->AddComponent(*type);
+        } catch (const std::exception& e) {
+            Fail(e.what()); // a second transform, say: the file is wrong, not the game
+        }
         _made[made].components.push_back(added);
         if (auto enabled = component.find("enabled"); enabled != component.end()) {
             Step at(*this, "enabled");

@@ -1,3 +1,4 @@
+#include "TestFiles.h"
 #include "TestTypes.h"
 
 #include "engine/assets/AssetError.h"
@@ -20,6 +21,7 @@ using AssetsTest::Probe;
 using AssetsTest::TurretConfig;
 using Engine::GameObject;
 namespace Resources = Engine::Resources;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -198,9 +200,17 @@ INSTANTIATE_TEST_SUITE_P(
                "\"/\"-separated names, no \".\", \"..\", \"\\\" or \":\"), got \"../Configs/TurretConfig\""},
         Broken{"Broken/TwoRoots",
                "fixtures/Broken/TwoRoots.json: /objects: expected a template's one root object, got 2"},
-        Broken{"Broken/LoopA", "fixtures/Broken/LoopB.json: /objects/0/components/0/target: a reference to "
-                               "\"Broken/LoopA\", which "
-                               "is being loaded: assets cannot refer to each other in a loop"},
+        Broken{"Broken/LoopA",
+               "fixtures/Broken/LoopB.json: /objects/0/components/0/target: a reference to \"Broken/LoopA\", "
+               "which "
+               "is being loaded: assets cannot refer to each other in a loop (referenced from "
+               "fixtures/Broken/LoopA.json: /objects/0/components/0/target)"},
+        Broken{"Broken/BrokenReference",
+               "fixtures/Broken/BadEnum.json: /kind: expected one of ot, aoe, none (AssetsTest.Kind), got "
+               "\"huge\" "
+               "(referenced from fixtures/Broken/BrokenReference.json: /objects/0/components/0/config)"},
+        Broken{"Broken/TwoTransforms",
+               "fixtures/Broken/TwoTransforms.json: /objects/0/components/1: Root already has a Pivot"},
         Broken{"Broken/BadEnum", "fixtures/Broken/BadEnum.json: /kind: expected one of ot, aoe, none "
                                  "(AssetsTest.Kind), got \"huge\""}));
 
@@ -335,6 +345,90 @@ TEST(ResourcesAcrossRuntimes, TemplatesGoWithTheirRuntimeAndLoadAgainInTheNext) 
     EXPECT_EQ(second->scene(), &runtime.DontDestroyOnLoadScene());
     EXPECT_TRUE(Resources::Load<TurretConfig>("Configs/TurretConfig")->prefab)
         << "configs are read again with their templates";
+}
+
+// Files that the file system itself refuses, and text nested past any content of ours: each is
+// one AssetError naming the file, never an exception of another kind.
+struct Hostile {
+    const char* name;
+    const char* file; // as given to Verify
+    void (*make)(const fs::path& root);
+    std::string error; // after "<folder>/<file>: "
+};
+
+class HostileFiles : public ::testing::TestWithParam<Hostile> {
+protected:
+    HostileFiles() { Resources::Root(folder.Path()); }
+    ~HostileFiles() override { Resources::Root(TANKMERGE_ASSET_FIXTURES); }
+    TestFiles::TempFolder folder;
+    Engine::Runtime runtime;
+};
+
+TEST_P(HostileFiles, AreOneAssetErrorNamingTheFile) {
+    fs::create_directories(folder.Path() / "Levels");
+    fs::create_directories(folder.Path() / "Scenes");
+    GetParam().make(folder.Path());
+    const std::string shown = (folder.Path().filename() / GetParam().file).generic_string();
+    try {
+        Resources::Verify(GetParam().file);
+        FAIL() << "accepted";
+    } catch (const Engine::AssetError& e) {
+        EXPECT_EQ(std::string(e.what()), shown + ": " + GetParam().error);
+    }
+}
+
+std::string Nested(int depth) {
+    return std::string(static_cast<std::size_t>(depth), '[') +
+           std::string(static_cast<std::size_t>(depth), ']');
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, HostileFiles,
+    ::testing::Values(
+        Hostile{
+            "LongName",
+            "Levels/"
+            "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"
+            "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"
+            "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx."
+            "json",
+            [](const fs::path&) {}, "cannot be read: File name too long"},
+        Hostile{"LinkLoop", "Levels/Loop.json",
+                [](const fs::path& root) { fs::create_symlink("Loop.json", root / "Levels" / "Loop.json"); },
+                "cannot be read: Too many levels of symbolic links"},
+        Hostile{"DeepTemplate", "Levels/Deep.json",
+                [](const fs::path& root) {
+                    TestFiles::WriteFile(root / "Levels" / "Deep.json",
+                                         "{\"objects\": " + Nested(10000) + "}");
+                },
+                "not JSON: nested deeper than 256 levels at line 1, column 268"},
+        Hostile{"DeepScene", "Scenes/Deep.json",
+                [](const fs::path& root) {
+                    TestFiles::WriteFile(root / "Scenes" / "Deep.json",
+                                         "{\"objects\": [{\"name\": \"a\", \"tag\": " + Nested(10000) +
+                                             "}]}");
+                },
+                "not JSON: nested deeper than 256 levels at line 1, column 288"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ResourcesUnderPermissions, AFolderThatMayNotBeReadIsOneAssetError) {
+    TestFiles::TempFolder folder;
+    fs::create_directories(folder.Path() / "Levels");
+    TestFiles::WriteFile(folder.Path() / "Levels" / "Secret.json", R"({"objects": [{"name": "Secret"}]})");
+    fs::permissions(folder.Path(), fs::perms::all);
+    fs::permissions(folder.Path() / "Levels", fs::perms::none);
+    const std::string seen = TestFiles::AsOrdinaryUser([&] {
+        Engine::Runtime runtime;
+        Resources::Root(folder.Path());
+        try {
+            Resources::Load<GameObject>("Levels/Secret");
+            return std::string("accepted");
+        } catch (const Engine::AssetError& e) {
+            return std::string(e.what());
+        }
+    });
+    EXPECT_EQ(seen, (folder.Path().filename() / "Levels/Secret.json").string() +
+                        ": cannot be read: Permission denied");
 }
 
 } // namespace

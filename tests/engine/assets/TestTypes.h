@@ -5,6 +5,7 @@
 #include "engine/assets/ScriptableObject.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Transform.h"
 #include "engine/rx/ReactiveProperty.h"
 #include "engine/tween/Ease.h"
 
@@ -142,6 +143,11 @@ public:
     std::vector<Engine::Ref<Engine::Transform>> points;
     float heat = 0;
     Engine::ReactiveProperty<int> charges;
+};
+
+// A transform of its own kind: an object holds one transform, so a second is refused.
+class Pivot final : public Engine::Transform {
+    ENGINE_TYPE(Pivot, Engine::Transform)
 };
 
 } // namespace AssetsTest

@@ -88,9 +88,16 @@ TEST(Scripted, SecondsFollowTheManualClockSoReplaysAreIdentical) {
 }
 
 struct BadScript {
-    const char* text;
-    const char* error;
+    std::string text;
+    std::string error;
 };
+
+std::string Events(std::size_t count) {
+    std::string text = R"({"events": [)";
+    for (std::size_t i = 0; i < count; ++i)
+        text += std::string(i ? "," : "") + R"({"at":1,"key":"Space"})";
+    return text + "]}";
+}
 
 class ScriptRefused : public ::testing::TestWithParam<BadScript> {};
 
@@ -119,7 +126,37 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{R"({"timing": "beats", "events": []})",
                   "round.json: /timing: expected \"frames\" or \"seconds\", got \"beats\""},
         BadScript{R"({"events": [{"at": 1, "touch": "down", "position": [1]}]})",
-                  "round.json: /events/0/position: expected an array of two numbers [x, y], got [1]"}));
+                  "round.json: /events/0/position: expected an array of two numbers [x, y] in the range of a "
+                  "float, got [1]"},
+        BadScript{R"({"events": [{"at": 1, "touch": "down", "position": [1e39, 0]}]})",
+                  "round.json: /events/0/position: expected an array of two numbers [x, y] in the range of a "
+                  "float, got [1e+39,0]"},
+        BadScript{R"({"events": [{"at": 1e400, "key": "Space"}]})",
+                  "round.json: not valid JSON: number overflow parsing '1e400'"},
+        BadScript{R"({"events": [{"at": 1, "touch": "drag", "from": [0, 0], "to": [1, 1], "duration": 0}]})",
+                  "round.json: /events/0/duration: expected a duration above 0, got 0"},
+        BadScript{R"({"events": [{"at": 1, "touch": "down", "position": [0, 0], "finger": 4294967296}]})",
+                  "round.json: /events/0/finger: expected a finger number from 0 to 31, got 4294967296"},
+        BadScript{
+            R"({"events": [{"at": 1, "touch": "down", "position": [0, 0], "finger": 18446744073709551615}]})",
+            "round.json: /events/0/finger: expected a finger number from 0 to 31, got 18446744073709551615"},
+        BadScript{R"({"events": [{"at": 1, "touch": "down", "position": [0, 0], "finger": 32}]})",
+                  "round.json: /events/0/finger: expected a finger number from 0 to 31, got 32"},
+        BadScript{R"({"events": [{"at": 1, "touch": "down", "position": [0, 0], "finger": -1}]})",
+                  "round.json: /events/0/finger: expected a finger number from 0 to 31, got -1"},
+        BadScript{R"({"events": )" + std::string(10000, '[') + std::string(10000, ']') + "}",
+                  "round.json: not valid JSON: nested deeper than 256 levels at line 1, column 267"},
+        BadScript{Events(100'001), "round.json: /events: expected at most 100000 events, got 100001"},
+        BadScript{R"({"events": [], "pad": ")" + std::string(4 << 20, ' ') + "\"}",
+                  "round.json: larger than the 4 MiB a script may hold"}));
+
+TEST(ScriptLimits, AScriptAtTheLimitsIsRead) {
+    EXPECT_TRUE(ScriptedInput::Parse(Events(100'000), "round.json").script);
+    EXPECT_TRUE(
+        ScriptedInput::Parse(R"({"events": [{"at": 0, "touch": "down", "position": [0, 0], "finger": 31}]})",
+                             "round.json")
+            .script);
+}
 
 TEST(ScriptFile, LoadsFromDiskAndNamesAFileThatIsMissing) {
     const auto path = std::filesystem::temp_directory_path() / "tankmerge_script_test.json";
@@ -129,6 +166,9 @@ TEST(ScriptFile, LoadsFromDiskAndNamesAFileThatIsMissing) {
     }
     ScriptedInput::Loaded loaded = ScriptedInput::Load(path.string());
     EXPECT_TRUE(loaded.script) << loaded.error;
+    std::ofstream(path) << R"({"events": [], "pad": ")" << std::string(5 << 20, ' ') << "\"}";
+    EXPECT_EQ(ScriptedInput::Load(path.string()).error,
+              path.string() + ": larger than the 4 MiB a script may hold");
     std::filesystem::remove(path);
     loaded = ScriptedInput::Load(path.string());
     EXPECT_FALSE(loaded.script);

@@ -1,6 +1,7 @@
 #include "engine/particles/ParticleSystem.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 
@@ -154,6 +155,41 @@ TEST_F(Particles, CapsAtMaxParticlesAndDeactivationClears) {
     runtime.Step();
     EXPECT_EQ(fx.particleCount(), 30) << "played again on enable";
 }
+
+struct Oversized {
+    const char* name;
+    int burst;
+    float rate;
+    int maxParticles;
+    int held;     // after two frames
+    int warnings; // about the maximum
+};
+
+class OversizedEmission : public Particles, public ::testing::WithParamInterface<Oversized> {};
+
+TEST_P(OversizedEmission, IsClampedToTheSystemsMaximumWithOneWarning) {
+    Engine::LogCapture log;
+    ParticleSystem& fx = Burst(GetParam().burst, 5, 5);
+    fx.main.looping = true;
+    fx.main.maxParticles = GetParam().maxParticles;
+    fx.emission.rateOverTime = GetParam().rate;
+    runtime.Step();
+    runtime.Step();
+    EXPECT_EQ(fx.particleCount(), GetParam().held);
+    EXPECT_EQ(log.Count(Engine::LogType::Warning, "maxParticles"), GetParam().warnings);
+    EXPECT_EQ(log.Entries().size(), static_cast<std::size_t>(GetParam().warnings));
+}
+
+INSTANTIATE_TEST_SUITE_P(Figures, OversizedEmission,
+                         ::testing::Values(Oversized{"HugeBurstHugeMaximum", 2147483647, 0, 2147483647,
+                                                     ParticleSystem::MaxParticlesCap, 1},
+                                           Oversized{"HugeRateHugeMaximum", 0, 1e30f, 2147483647,
+                                                     ParticleSystem::MaxParticlesCap, 1},
+                                           Oversized{"HugeBurst", 2147483647, 0, 500, 500, 0},
+                                           Oversized{"HugeRate", 0, 3e38f, 500, 500, 0},
+                                           Oversized{"NegativeRate", 0, -1e30f, 500, 0, 0},
+                                           Oversized{"NegativeMaximum", 10, 10, -5, 0, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Particles, SameSeedSameParticles) {
     ParticleSystem& a = Burst(5, 5, 5);

@@ -1,5 +1,7 @@
 // A frame of 300 lit meshes at the game's 540 x 960 on the offscreen display (Mesa), with the
-// sun's shadows and fog: the cost of drawing a busy battle.
+// sun's shadows and fog: the cost of drawing a busy battle, rasterisation included. Counters: the
+// median frame, its draw calls and the heap allocations per frame (a steady frame should make
+// none).
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
@@ -10,6 +12,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
+#include "tests/engine/ui/CountingAllocator.h"
 
 #include <benchmark/benchmark.h>
 
@@ -68,6 +71,8 @@ void Frame300LitMeshes(benchmark::State& state, bool ownMaterials) {
     }
     runtime.RunFrames(3);
     std::vector<double> frames;
+    frames.reserve(state.max_iterations);
+    const long long before = TestSupport::Allocations();
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         runtime.Step();
@@ -75,10 +80,13 @@ void Frame300LitMeshes(benchmark::State& state, bool ownMaterials) {
         frames.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
+    const long long allocations = TestSupport::Allocations() - before;
     std::sort(frames.begin(), frames.end());
     state.counters["median_ms"] = frames[frames.size() / 2];
     state.counters["drawCalls"] = renderer->LastFrame().drawCalls;
     state.counters["renderers"] = renderer->LastFrame().renderers;
+    state.counters["allocationsPerFrame"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
     RenderSettings::Reset();
 }
 

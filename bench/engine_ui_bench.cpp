@@ -1,10 +1,12 @@
 // The interface's per-frame cost, headless: an interface of 200 elements (images and labels in
 // panels) laid out, rebuilt where it changed and placed into the draw lists. Counters: glyphs
 // rasterised and heap allocations during the measured frames (both should stay at 0 while the
-// labels do not change).
+// labels do not change). The drawing cases draw the same interface on the offscreen display (Mesa's
+// software rasteriser) and give the median frame and its draw calls.
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Screen.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Font.h"
@@ -16,6 +18,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -32,11 +36,11 @@ RectTransform& Place(GameObject& object, Vector2 position, Vector2 size) {
     return *rect;
 }
 
-// 20 panels, each a sliced background and 4 images and 5 labels: 200 elements in all.
+// Panels, each a sliced background and 4 images and 5 labels: 20 of them make 200 elements.
 struct Interface {
     std::vector<Text*> labels;
-    explicit Interface(Transform& canvas) {
-        for (int p = 0; p < 20; ++p) {
+    explicit Interface(Transform& canvas, int panels = 20) {
+        for (int p = 0; p < panels; ++p) {
             GameObject* panel = GameObject::Create("panel", &canvas);
             Place(*panel, {60.0f + (p % 4) * 250, 100.0f + (p / 4) * 350}, {240, 340});
             auto* background = panel->AddComponent<Image>();
@@ -112,6 +116,43 @@ void TenCountersChanging(benchmark::State& state) {
     state.counters["glyphsRasterised"] = font.rasterisedGlyphs() - glyphs;
 }
 BENCHMARK(TenCountersChanging)->Unit(benchmark::kMicrosecond);
+
+// Drawing alone (the canvases updated once before): the renderer's frame at the game's 540 x 960,
+// waited for. With no panels the frame still clears and resolves the screen; the difference of the
+// two medians is what the interface's drawing costs.
+void DrawnInterface(benchmark::State& state) {
+    Runtime runtime;
+    WindowOptions options;
+    options.headless = true;
+    std::string error;
+    std::unique_ptr<RenderSystem> renderer = RenderSystem::Open(options, error);
+    if (!renderer) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    GameObject* root = GameObject::Create("canvas");
+    root->AddComponent<Canvas>();
+    root->AddComponent<CanvasScaler>()->scaleFactor(1);
+    Interface ui(root->transform(), static_cast<int>(state.range(0)));
+    runtime.RunFrames(3);
+    std::vector<double> frames;
+    frames.reserve(state.max_iterations);
+    const long long before = TestSupport::Allocations();
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        renderer->RenderFrame();
+        renderer->Finish();
+        frames.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    const long long allocations = TestSupport::Allocations() - before;
+    std::sort(frames.begin(), frames.end());
+    state.counters["median_ms"] = frames[frames.size() / 2];
+    state.counters["drawCalls"] = renderer->LastFrame().drawCalls;
+    state.counters["allocationsPerFrame"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(DrawnInterface)->Arg(20)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(500);
 
 } // namespace
 

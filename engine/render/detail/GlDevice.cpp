@@ -21,8 +21,6 @@
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -352,10 +350,6 @@ bool GlDevice::Open(const WindowOptions& options, std::string& error) {
     }
     SDL_GL_SetSwapInterval(QualitySettings::vSyncCount());
     _headless = options.headless;
-    // Mesa's software rasterizer allocates and frees large vertex buffers at every draw; letting
-    // the process keep freed memory spares a round of system calls and page faults per draw.
-    mallopt(M_MMAP_THRESHOLD, 64 << 20);
-    mallopt(M_TRIM_THRESHOLD, 256 << 20);
     int w = options.width, h = options.height;
     SDL_GL_GetDrawableSize(_window, &w, &h);
     Screen::SetResolution(w, h);
@@ -914,7 +908,12 @@ bool GlDevice::ReadScreen(std::vector<std::uint8_t>& rgba, int& width, int& heig
 
 void GlDevice::Present() {
     Resolve(_screen);
-    if (_headless) return;
+    if (_headless) {
+        // Nothing swaps: the driver would queue frame after frame (and keep their memory) until a
+        // read-back. Waiting here costs what a windowed frame's swap waits for.
+        glFinish();
+        return;
+    }
     int w = _screen.width, h = _screen.height;
     SDL_GL_GetDrawableSize(_window, &w, &h);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _screen.fbo);

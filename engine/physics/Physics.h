@@ -12,8 +12,8 @@
 // (a contact of theirs ends at the next step). Queries do not read it.
 #include "engine/core/Fwd.h"
 #include "engine/core/Object.h"
+#include "engine/core/Ray.h"
 #include "engine/physics/Fwd.h"
-#include "engine/physics/Ray.h"
 
 #include <limits>
 #include <span>

@@ -6,8 +6,8 @@
 // Materials: sharedMaterials are the assets, shared with every renderer that uses them; reading
 // material() / materials() gives this renderer its own copies first (from then on changes to
 // them touch this renderer only); the copies go with the renderer.
+#include "engine/core/Bounds.h"
 #include "engine/core/Component.h"
-#include "engine/physics/Bounds.h"
 #include "engine/render/Fwd.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"

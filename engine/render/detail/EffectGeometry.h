@@ -2,7 +2,7 @@
 // Camera-facing geometry of particles and trails, built each frame on the CPU in the interface's
 // vertex format: vertex-coloured triangles that the device draws blended, among the scene's other
 // blended objects.
-#include "engine/physics/Bounds.h"
+#include "engine/core/Bounds.h"
 #include "engine/render/InterfacePass.h"
 
 namespace Engine {

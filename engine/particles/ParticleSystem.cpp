@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/particles/detail/EffectDrawing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -65,6 +66,7 @@ bool ParticleSystem::IsAlive() const {
 
 void ParticleSystem::OnEnable() {
     Enabled().push_back(this);
+    Detail::ProvideEffects();
     if (main.playOnAwake) Play();
 }
 

@@ -5,12 +5,15 @@
 // enabled camera in depth order, then the interface's overlays (see InterfacePass.h), then
 // pending screen captures, then it shows the frame.
 #include "engine/core/Listeners.h"
+#include "engine/core/Object.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Engine {
 
+class Camera;
 class Runtime;
 
 struct WindowOptions {
@@ -58,6 +61,7 @@ private:
     Runtime* _runtime = nullptr;
     Listeners::Id _hook = 0;
     FrameStats _stats;
+    std::vector<Ref<Camera>> _cameras; // the frame's snapshot
     static RenderSystem* _current;
 };
 

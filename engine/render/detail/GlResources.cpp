@@ -35,9 +35,7 @@ constexpr std::array<const char*, static_cast<std::size_t>(Uniform::Count)> Unif
     "uHorizon",
     "uBottom",
     "uSource",
-    "uSlotTextures",
-    "uSlotColors",
-    "uSlotTextureST"};
+    "uSlotColors"};
 
 GLuint Compile(GLenum stage, const std::string& source, std::string& log) {
     GLuint shader = glCreateShader(stage);
@@ -217,6 +215,7 @@ void GpuResources::Sweep() {
     EraseOrphans(_meshes, DeleteMesh);
     EraseOrphans(_textures, [](GpuTexture& t) { glDeleteTextures(1, &t.id); });
     EraseOrphans(_targets, [](GpuTarget& t) { DeleteTarget(t.target); });
+    _atlas.Sweep();
 }
 
 Target& GpuResources::TargetFor(RenderTexture& texture) {

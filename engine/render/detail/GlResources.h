@@ -6,6 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/render/Fwd.h"
+#include "engine/render/detail/TextureAtlas.h"
 
 #include <epoxy/gl.h>
 
@@ -44,9 +45,7 @@ enum class Uniform {
     Horizon,
     Bottom,
     Source,
-    SlotTextures,
     SlotColors,
-    SlotTextureST,
     Count
 };
 
@@ -110,6 +109,8 @@ public:
     // The render texture's target, created (and the texture marked created) on first use.
     Target& TargetFor(RenderTexture& texture);
     void ReleaseTarget(RenderTexture& texture);
+    // The interface's shared texture.
+    TextureAtlas& Atlas() { return _atlas; }
     // Frees the copies of objects that are gone (once a frame).
     void Sweep();
 
@@ -129,6 +130,7 @@ private:
     std::map<int, GpuMesh> _meshes;
     std::map<int, GpuTexture> _textures;
     std::map<int, GpuTarget> _targets;
+    TextureAtlas _atlas;
     std::vector<float> _vertexData; // kept between uploads
     std::vector<std::uint32_t> _indexData;
 };

@@ -5,14 +5,17 @@
 #include "engine/render/Texture.h"
 #include "engine/render/detail/GlResources.h"
 
+#include <algorithm>
 #include <cstddef>
-#include <numeric>
+#include <limits>
 
 namespace Engine::Detail {
 
 namespace {
-constexpr std::uint32_t None = ~std::uint32_t{0};
-}
+// A texture drawn on its own samples wherever the coordinates point (its own wrapping holds).
+constexpr float Far = std::numeric_limits<float>::max();
+const Vector4 NoClamp(-Far, -Far, Far, Far);
+} // namespace
 
 InterfaceBatcher::InterfaceBatcher(GpuResources& resources) : _resources(resources) {
     glGenVertexArrays(1, &_vao);
@@ -29,7 +32,9 @@ InterfaceBatcher::InterfaceBatcher(GpuResources& resources) : _resources(resourc
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, uv)));
     glEnableVertexAttribArray(3);
-    glVertexAttribIPointer(3, 1, GL_INT, stride, at(offsetof(Vertex, slot)));
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, clamp)));
+    glEnableVertexAttribArray(4);
+    glVertexAttribIPointer(4, 1, GL_INT, stride, at(offsetof(Vertex, slot)));
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _ebo);
     glBindVertexArray(0);
 }
@@ -47,7 +52,7 @@ void InterfaceBatcher::Begin(const Matrix4x4& viewProjection, FrameStats& stats)
 }
 
 void InterfaceBatcher::Restart() {
-    _slotCount = 0;
+    _colorCount = 0;
     _vertices.clear();
     _indices.clear();
     _source = nullptr;
@@ -61,56 +66,71 @@ void InterfaceBatcher::Draw(const InterfaceMesh& mesh) {
 
 void InterfaceBatcher::Add(const InterfaceMesh& mesh, const InterfaceBatch& batch) {
     if (batch.indexCount == 0) return;
-    const std::int32_t slot = Take(SlotOf(batch));
+    const Style style = StyleOf(batch);
     if (_source != &mesh) {
         _source = &mesh;
-        _placed.assign(mesh.vertices.size(), None);
+        _placed.assign(mesh.vertices.size(), Placed{});
     }
+    ++_batchSerial;
     const std::size_t end =
         std::min<std::size_t>(mesh.indices.size(), std::size_t{batch.firstIndex} + batch.indexCount);
     for (std::size_t i = batch.firstIndex; i + 3 <= end; i += 3)
-        AddTriangle(mesh, &mesh.indices[i], slot);
+        AddTriangle(mesh, &mesh.indices[i], style);
 }
 
-// The batch's own texture, else its material's; the material's colour and texture scale and offset.
-InterfaceBatcher::Slot InterfaceBatcher::SlotOf(const InterfaceBatch& batch) {
+// The batch's own texture, else its material's, from the atlas where it can be; the material's
+// colour and texture scale and offset.
+InterfaceBatcher::Style InterfaceBatcher::StyleOf(const InterfaceBatch& batch) {
     const Material* material = batch.material.TryGet();
     Texture* texture = batch.texture.TryGet();
     if (!texture && material) texture = material->mainTexture();
-    Slot slot;
-    slot.texture = _resources.TextureFor(texture);
-    if (!material) return slot;
-    const Color c = material->color();
-    slot.color = {c.r, c.g, c.b, c.a};
-    slot.textureST = Vector4(material->mainTextureScale(), material->mainTextureOffset());
-    return slot;
+    Vector2 scale(1), offset(0);
+    if (material) {
+        scale = material->mainTextureScale();
+        offset = material->mainTextureOffset();
+    }
+    Style style{0, scale, offset, NoClamp};
+    if (TextureAtlas::Region region; _resources.Atlas().Find(texture, region)) {
+        UseTexture(_resources.Atlas().Id());
+        style = {0, scale * region.size, offset * region.size + region.min, region.clamp};
+    } else {
+        UseTexture(_resources.TextureFor(texture));
+    }
+    const Color c = material ? material->color() : Color::White();
+    style.slot = Take({c.r, c.g, c.b, c.a});
+    return style;
 }
 
-std::int32_t InterfaceBatcher::Take(const Slot& slot) {
-    for (int s = 0; s < _slotCount; ++s)
-        if (_slots[static_cast<std::size_t>(s)] == slot) return s;
-    if (_slotCount == Shaders::ColoredSlots) Flush();
-    _slots[static_cast<std::size_t>(_slotCount)] = slot;
-    return _slotCount++;
+void InterfaceBatcher::UseTexture(GLuint texture) {
+    if (texture != _texture && !_indices.empty()) Flush();
+    _texture = texture;
+}
+
+std::int32_t InterfaceBatcher::Take(const Vector4& color) {
+    for (int s = 0; s < _colorCount; ++s)
+        if (_colors[static_cast<std::size_t>(s)] == color) return s;
+    if (_colorCount == Shaders::ColoredSlots) Flush();
+    _colors[static_cast<std::size_t>(_colorCount)] = color;
+    return _colorCount++;
 }
 
 // A triangle with a corner outside the mesh's vertices is left out.
 void InterfaceBatcher::AddTriangle(const InterfaceMesh& mesh, const std::uint32_t* corners,
-                                   std::int32_t slot) {
+                                   const Style& style) {
     for (int k = 0; k < 3; ++k)
         if (corners[k] >= mesh.vertices.size()) return;
     for (int k = 0; k < 3; ++k)
-        _indices.push_back(VertexFor(mesh, corners[k], slot));
+        _indices.push_back(VertexFor(mesh, corners[k], style));
 }
 
-// Vertices shared by triangles of one slot are sent once; one shared across slots is sent again.
-std::uint32_t InterfaceBatcher::VertexFor(const InterfaceMesh& mesh, std::uint32_t index, std::int32_t slot) {
-    std::uint32_t& placed = _placed[index];
-    if (placed != None && _vertices[placed].slot == slot) return placed;
+std::uint32_t InterfaceBatcher::VertexFor(const InterfaceMesh& mesh, std::uint32_t index,
+                                          const Style& style) {
+    Placed& placed = _placed[index];
+    if (placed.batch == _batchSerial) return placed.at;
     const InterfaceVertex& v = mesh.vertices[index];
-    placed = static_cast<std::uint32_t>(_vertices.size());
-    _vertices.push_back({v.position, v.color, v.uv, slot});
-    return placed;
+    placed = {static_cast<std::uint32_t>(_vertices.size()), _batchSerial};
+    _vertices.push_back({v.position, v.color, v.uv * style.scale + style.offset, style.clamp, style.slot});
+    return placed.at;
 }
 
 void InterfaceBatcher::Flush() {
@@ -118,20 +138,10 @@ void InterfaceBatcher::Flush() {
     if (_indices.empty() || !p.id || !_stats) return Restart();
     glUseProgram(p.id);
     glUniformMatrix4fv(p[Uniform::ViewProjection], 1, GL_FALSE, &_viewProjection[0][0]);
-    std::array<GLint, Shaders::ColoredSlots> units{};
-    std::iota(units.begin(), units.end(), 0);
-    glUniform1iv(p[Uniform::SlotTextures], Shaders::ColoredSlots, units.data());
-    std::array<Vector4, Shaders::ColoredSlots> colors{}, textureST{};
-    for (int s = 0; s < _slotCount; ++s) {
-        const auto i = static_cast<std::size_t>(s);
-        colors[i] = _slots[i].color;
-        textureST[i] = _slots[i].textureST;
-        glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(s));
-        glBindTexture(GL_TEXTURE_2D, _slots[i].texture);
-    }
+    glUniform4fv(p[Uniform::SlotColors], _colorCount, &_colors[0][0]);
+    glUniform1i(p[Uniform::MainTex], 0);
     glActiveTexture(GL_TEXTURE0);
-    glUniform4fv(p[Uniform::SlotColors], _slotCount, &colors[0][0]);
-    glUniform4fv(p[Uniform::SlotTextureST], _slotCount, &textureST[0][0]);
+    glBindTexture(GL_TEXTURE_2D, _texture);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);

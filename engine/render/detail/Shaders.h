@@ -68,48 +68,35 @@ void main() {
 )";
 
 // Vertex-coloured, textured triangles: the interface, particles and trails. Each vertex names the
-// slot of its batch: the texture it samples, the material colour it is tinted with and the
-// scale and offset of its texture coordinates. One draw covers batches of up to eight slots.
-inline constexpr int ColoredSlots = 8;
+// slot of its batch's material colour, and the box its texture coordinates are clamped to (where
+// its texture lies in an atlas).
+inline constexpr int ColoredSlots = 16;
 inline constexpr const char* ColoredVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec4 aColor;
 layout(location = 2) in vec2 aUv;
-layout(location = 3) in int aSlot;
+layout(location = 3) in vec4 aClamp; // min xy, max zw
+layout(location = 4) in int aSlot;
 uniform mat4 uViewProjection;
-uniform vec4 uSlotColors[8];
-uniform vec4 uSlotTextureST[8]; // scale xy, offset zw
+uniform vec4 uSlotColors[16];
 out vec4 vColor;
 out vec2 vUv;
-flat out int vSlot;
+flat out vec4 vClamp;
 void main() {
     gl_Position = uViewProjection * vec4(aPosition, 1.0);
     vColor = aColor * uSlotColors[aSlot];
-    vUv = aUv * uSlotTextureST[aSlot].xy + uSlotTextureST[aSlot].zw;
-    vSlot = aSlot;
+    vUv = aUv;
+    vClamp = aClamp;
 }
 )";
 
-// GLSL 3.30 indexes an array of samplers with constants only, hence the switch.
 inline constexpr const char* ColoredFragment = R"(
 in vec4 vColor;
 in vec2 vUv;
-flat in int vSlot;
-uniform sampler2D uSlotTextures[8];
+flat in vec4 vClamp;
+uniform sampler2D uMainTex;
 out vec4 oColor;
-vec4 Sample() {
-    switch (vSlot) {
-    case 0: return texture(uSlotTextures[0], vUv);
-    case 1: return texture(uSlotTextures[1], vUv);
-    case 2: return texture(uSlotTextures[2], vUv);
-    case 3: return texture(uSlotTextures[3], vUv);
-    case 4: return texture(uSlotTextures[4], vUv);
-    case 5: return texture(uSlotTextures[5], vUv);
-    case 6: return texture(uSlotTextures[6], vUv);
-    default: return texture(uSlotTextures[7], vUv);
-    }
-}
-void main() { oColor = vColor * Sample(); }
+void main() { oColor = vColor * texture(uMainTex, clamp(vUv, vClamp.xy, vClamp.zw)); }
 )";
 
 // A triangle over the whole target; the sky reads the view direction of each pixel.

@@ -19,7 +19,7 @@ class Runtime;
 struct WindowOptions {
     int width = 540;
     int height = 960;
-    std::string title = "Tank Merge";
+    std::string title;     // on the window's title bar
     bool headless = false; // no display: SDL's offscreen driver
     bool resizable = true;
 };

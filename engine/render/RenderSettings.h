@@ -9,10 +9,9 @@
 // one under each shadow caster, as wide as its footprint and pushed away from the sun by its
 // height.
 #include "engine/core/Math.h"
+#include "engine/render/Fwd.h"
 
 namespace Engine {
-
-class Material;
 
 enum class FogMode { Linear = 1, Exponential = 2, ExponentialSquared = 3 };
 // Flat: ambientLight as set. Skybox: UpdateEnvironment takes it from the sky's colours.

@@ -4,17 +4,16 @@
 // nothing for logic-only tests. While it lives it draws every frame in the Render phase: each
 // enabled camera in depth order, then the interface's overlays (see InterfacePass.h), then
 // pending screen captures, then it shows the frame.
+#include "engine/core/Fwd.h"
 #include "engine/core/Listeners.h"
 #include "engine/core/Object.h"
+#include "engine/render/Fwd.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace Engine {
-
-class Camera;
-class Runtime;
 
 struct WindowOptions {
     int width = 540;

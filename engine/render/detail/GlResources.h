@@ -17,10 +17,6 @@
 #include <utility>
 #include <vector>
 
-namespace Engine {
-enum class FilterMode;
-} // namespace Engine
-
 namespace Engine::Detail {
 
 // Every uniform the renderer sets; a program that lacks one has -1 for it.

@@ -7,6 +7,7 @@
 // keeps the order of its triangles, what is handed over later still covers what came before. It
 // draws blended, both faces, writing no depth; the caller sets the depth test and flushes before
 // drawing anything else.
+#include "engine/render/Fwd.h"
 #include "engine/render/InterfacePass.h"
 #include "engine/render/detail/Shaders.h"
 
@@ -15,10 +16,6 @@
 #include <array>
 #include <cstdint>
 #include <vector>
-
-namespace Engine {
-struct FrameStats;
-} // namespace Engine
 
 namespace Engine::Detail {
 

@@ -13,10 +13,6 @@
 #include <cstddef>
 #include <vector>
 
-namespace Engine {
-struct FrameStats;
-} // namespace Engine
-
 namespace Engine::Detail {
 
 class InterfaceBatcher;

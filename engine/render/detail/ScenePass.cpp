@@ -201,9 +201,7 @@ void ScenePass::DrawWithMaterial(const Call& call, FrameStats& stats) {
 void ScenePass::DrawSky(const Frame& frame, const Material& sky) {
     const Program& p = _resources.sky;
     if (!p.id) return;
-    const auto colour = [&](const char* name) {
-        return Rgb(sky.HasProperty(name) ? sky.GetColor(name) : sky.color());
-    };
+    const auto colour = [&](const char* name) { return Rgb(RenderSettings::SkyColor(sky, name)); };
     glUseProgram(p.id);
     glUniformMatrix4fv(p[Uniform::InverseViewProjection], 1, GL_FALSE,
                        &glm::inverse(frame.viewProjection)[0][0]);

@@ -14,10 +14,9 @@
 #include "engine/render/RenderSystem.h"
 #include "tests/engine/ui/CountingAllocator.h"
 
-#include <benchmark/benchmark.h>
+#include "DrawnFrames.h"
 
-#include <algorithm>
-#include <chrono>
+#include <benchmark/benchmark.h>
 
 using namespace Engine;
 
@@ -27,14 +26,8 @@ namespace {
 // with its own copy (no two can be drawn together), else six materials are shared.
 void Frame300LitMeshes(benchmark::State& state, bool ownMaterials) {
     Runtime runtime;
-    WindowOptions options;
-    options.headless = true;
-    std::string error;
-    std::unique_ptr<RenderSystem> renderer = RenderSystem::Open(options, error);
-    if (!renderer) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    std::unique_ptr<RenderSystem> renderer = BenchSupport::OpenHeadless(state);
+    if (!renderer) return;
     RenderSettings::fog(true);
     RenderSettings::fogMode(FogMode::Linear);
     RenderSettings::fogStartDistance(20);
@@ -70,23 +63,8 @@ void Frame300LitMeshes(benchmark::State& state, bool ownMaterials) {
         if (ownMaterials) r->material()->color({Random::value(), Random::value(), Random::value(), 1});
     }
     runtime.RunFrames(3);
-    std::vector<double> frames;
-    frames.reserve(state.max_iterations);
-    const long long before = TestSupport::Allocations();
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        runtime.Step();
-        renderer->Finish();
-        frames.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    const long long allocations = TestSupport::Allocations() - before;
-    std::sort(frames.begin(), frames.end());
-    state.counters["median_ms"] = frames[frames.size() / 2];
-    state.counters["drawCalls"] = renderer->LastFrame().drawCalls;
+    BenchSupport::TimeFrames(state, *renderer, [&] { runtime.Step(); });
     state.counters["renderers"] = renderer->LastFrame().renderers;
-    state.counters["allocationsPerFrame"] =
-        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
     RenderSettings::Reset();
 }
 

@@ -6,7 +6,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Screen.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Font.h"
@@ -16,10 +15,10 @@
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/CountingAllocator.h"
 
+#include "DrawnFrames.h"
+
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -122,35 +121,14 @@ BENCHMARK(TenCountersChanging)->Unit(benchmark::kMicrosecond);
 // two medians is what the interface's drawing costs.
 void DrawnInterface(benchmark::State& state) {
     Runtime runtime;
-    WindowOptions options;
-    options.headless = true;
-    std::string error;
-    std::unique_ptr<RenderSystem> renderer = RenderSystem::Open(options, error);
-    if (!renderer) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    std::unique_ptr<RenderSystem> renderer = BenchSupport::OpenHeadless(state);
+    if (!renderer) return;
     GameObject* root = GameObject::Create("canvas");
     root->AddComponent<Canvas>();
     root->AddComponent<CanvasScaler>()->scaleFactor(1);
     Interface ui(root->transform(), static_cast<int>(state.range(0)));
     runtime.RunFrames(3);
-    std::vector<double> frames;
-    frames.reserve(state.max_iterations);
-    const long long before = TestSupport::Allocations();
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        renderer->RenderFrame();
-        renderer->Finish();
-        frames.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    const long long allocations = TestSupport::Allocations() - before;
-    std::sort(frames.begin(), frames.end());
-    state.counters["median_ms"] = frames[frames.size() / 2];
-    state.counters["drawCalls"] = renderer->LastFrame().drawCalls;
-    state.counters["allocationsPerFrame"] =
-        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+    BenchSupport::TimeFrames(state, *renderer, [&] { renderer->RenderFrame(); });
 }
 BENCHMARK(DrawnInterface)->Arg(20)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(500);
 

@@ -37,19 +37,26 @@ constexpr std::array<const char*, static_cast<std::size_t>(Uniform::Count)> Unif
     "uSource",
     "uSlotColors"};
 
+// `id` when compiling or linking it went well; else 0, with the driver's words in `log` and
+// the object deleted.
+GLuint Checked(GLuint id, GLenum status, PFNGLGETSHADERIVPROC getStatus, PFNGLGETSHADERINFOLOGPROC getLog,
+               PFNGLDELETESHADERPROC remove, std::string& log) {
+    GLint ok = 0;
+    getStatus(id, status, &ok);
+    if (ok) return id;
+    char info[1024] = {};
+    getLog(id, sizeof info, nullptr, info);
+    log = info;
+    remove(id);
+    return 0;
+}
+
 GLuint Compile(GLenum stage, const std::string& source, std::string& log) {
     GLuint shader = glCreateShader(stage);
     const char* text = source.c_str();
     glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (ok) return shader;
-    char info[1024] = {};
-    glGetShaderInfoLog(shader, sizeof info, nullptr, info);
-    log = info;
-    glDeleteShader(shader);
-    return 0;
+    return Checked(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog, glDeleteShader, log);
 }
 
 GLuint LinkStages(GLuint vertex, GLuint fragment, std::string& log) {
@@ -57,14 +64,7 @@ GLuint LinkStages(GLuint vertex, GLuint fragment, std::string& log) {
     glAttachShader(id, vertex);
     glAttachShader(id, fragment);
     glLinkProgram(id);
-    GLint ok = 0;
-    glGetProgramiv(id, GL_LINK_STATUS, &ok);
-    if (ok) return id;
-    char info[1024] = {};
-    glGetProgramInfoLog(id, sizeof info, nullptr, info);
-    log = info;
-    glDeleteProgram(id);
-    return 0;
+    return Checked(id, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, glDeleteProgram, log);
 }
 
 Program Link(const char* name, const char* vertex, const char* fragment, const char* defines) {

@@ -147,7 +147,13 @@ void DeleteTarget(Target& t) {
     t = Target{};
 }
 
+// A target made while a pass draws (a render texture first sampled then) must not take the pass's
+// framebuffer away.
 void BuildTarget(Target& t, int width, int height, int samples, bool depth, FilterMode filter) {
+    GLint bound = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    const auto drawing = static_cast<GLuint>(bound);
+    const bool rebuildingBound = drawing != 0 && (drawing == t.fbo || drawing == t.msFbo);
     DeleteTarget(t);
     t.width = std::max(1, width);
     t.height = std::max(1, height);
@@ -165,6 +171,7 @@ void BuildTarget(Target& t, int width, int height, int samples, bool depth, Filt
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         Debug::LogError(
             Format("render: a {0} x {1} target with {2} samples cannot be made", t.width, t.height, samples));
+    glBindFramebuffer(GL_FRAMEBUFFER, rebuildingBound ? t.DrawFbo() : drawing);
 }
 
 void Resolve(const Target& t) {

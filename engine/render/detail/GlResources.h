@@ -60,7 +60,8 @@ struct Target {
     GLuint DrawFbo() const { return msFbo ? msFbo : fbo; }
 };
 
-// (Re)makes `target` at that size; logs when the driver refuses it.
+// (Re)makes `target` at that size, leaving bound the framebuffer that was (the new one where the
+// old one of this target was); logs when the driver refuses it.
 void BuildTarget(Target& target, int width, int height, int samples, bool depth, FilterMode filter);
 void DeleteTarget(Target& target);
 // Copies the multisampled twin into the colour texture (nothing without one).

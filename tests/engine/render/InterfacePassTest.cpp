@@ -210,6 +210,16 @@ TEST_F(Interface, TextureCoordinatesPastTheEdgesClampOrWrapAsTheTextureSays) {
     EXPECT_TRUE(Near(edge(Width - sixth), {0, 1, 0, 1})) << "right of it: its right texel";
 }
 
+// Its GPU side is made in the middle of the overlays, which still go to the screen.
+TEST_F(Interface, ARenderTextureFirstSampledByTheInterfaceLeavesTheFrameWhereItIsDrawn) {
+    RenderTexture never(32, 32, 0);
+    source.overlays.push_back(Rectangle({0, 0}, {Width / 2, Height}, 0, {0, 1, 0, 1}));
+    source.overlays.push_back(Rectangle({Width / 2, 0}, {Width, Height}, 0, White, &never));
+    const auto image = Frame();
+    EXPECT_TRUE(never.IsCreated());
+    EXPECT_TRUE(Near(Mean(*image, 10, 10, Width / 2 - 10, Height - 10), {0, 1, 0, 1}));
+}
+
 TEST_F(Interface, WorldMeshesAreDrawnByEachCameraAndHiddenByWhatIsInFront) {
     camera->orthographic(true);
     camera->orthographicSize(1);

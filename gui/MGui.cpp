@@ -191,7 +191,8 @@ GuiControllerBase* MGui::Show(const Engine::TypeInfo& guiType, DisplayMode mode)
     if (!guiType.IsA(GuiControllerBase::StaticType()))
         throw std::invalid_argument("[MGui]: " + guiType.fullName + " is not a controller");
     // Checked before anything changes, so that a refused show leaves every screen as it was.
-    if (!Usable(_factory->FindTemplate(guiType), guiType)) return nullptr;
+    const Engine::GameObject* prefab = _factory->FindTemplate(guiType);
+    if (!Usable(prefab, guiType)) return nullptr;
     if (mode == DisplayMode::DialogHideScreen)
         SetHide([](const DisplayVO& r) { return IsScreen(r.DisplayMode); }, true);
     else if (mode == DisplayMode::Screen)
@@ -199,7 +200,7 @@ GuiControllerBase* MGui::Show(const Engine::TypeInfo& guiType, DisplayMode mode)
     Engine::GameObject& object = *_factory->CreateGuiObject(guiType);
     auto& controller = *static_cast<GuiControllerBase*>(object.GetComponent(guiType));
     controller.AnimateOpen();
-    InitController(object, controller, mode);
+    InitController(object, controller, mode, *prefab);
     return &controller;
 }
 
@@ -230,8 +231,14 @@ void MGui::SetEnvironment(GuiControllerBase& controller) {
     if (auto* c = dynamic_cast<GuiController*>(&controller)) c->SetEnvironment(this);
 }
 
-void MGui::ResetRectTransform(Engine::Transform& transform) {
+void MGui::ResetRectTransform(Engine::Transform& transform, const Engine::GameObject& prefab) {
     auto& rect = dynamic_cast<Engine::RectTransform&>(transform);
+    // A copy with a canvas of its own was a root canvas while parked, which fitted it to the
+    // screen: it takes its template's anchors and pivot again.
+    const auto& placement = static_cast<const Engine::RectTransform&>(prefab.transform());
+    rect.anchorMin(placement.anchorMin());
+    rect.anchorMax(placement.anchorMax());
+    rect.pivot(placement.pivot());
     rect.SetParent(_root.Get(), false);
     rect.localPosition(Engine::Vector3(0));
     rect.localScale(Engine::Vector3(1));
@@ -239,9 +246,10 @@ void MGui::ResetRectTransform(Engine::Transform& transform) {
     rect.offsetMax(Engine::Vector2(0));
 }
 
-void MGui::InitController(Engine::GameObject& object, GuiControllerBase& controller, DisplayMode mode) {
+void MGui::InitController(Engine::GameObject& object, GuiControllerBase& controller, DisplayMode mode,
+                          const Engine::GameObject& prefab) {
     SetEnvironment(controller);
-    ResetRectTransform(object.transform());
+    ResetRectTransform(object.transform(), prefab);
     DisplayVO record{&controller, mode};
     controller.Setup(mode);
     Engine::Ref<GuiControllerBase> persistent;

@@ -136,8 +136,10 @@ private:
     // Animated closes of the matching records, bottom to top, over a copy.
     void CloseInStack(const RecordTest& predicate);
     void SetHide(const RecordTest& predicate, bool value);
-    void InitController(Engine::GameObject& object, GuiControllerBase& controller, DisplayMode mode);
-    void ResetRectTransform(Engine::Transform& transform);
+    void InitController(Engine::GameObject& object, GuiControllerBase& controller, DisplayMode mode,
+                        const Engine::GameObject& prefab);
+    // Under the root at its origin, unscaled, filling it as its template's anchors say.
+    void ResetRectTransform(Engine::Transform& transform, const Engine::GameObject& prefab);
     void AnimateAndDespawn(GuiControllerBase& controller, std::function<void()> afterClose);
     void Despawn(GuiControllerBase& controller);
     void AfterClose(GuiControllerBase* controller, DisplayMode mode);

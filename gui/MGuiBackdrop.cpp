@@ -13,7 +13,7 @@ void MGui::CreateModal() {
     const Engine::GameObject* prefab = _factory->FindTemplate(Modal::StaticType());
     if (!Usable(prefab, Modal::StaticType())) return; // the dialog goes without a backdrop
     _modal = _factory->CreateModalObject();
-    ResetRectTransform(_modal->transform());
+    ResetRectTransform(_modal->transform(), *prefab);
 }
 
 void MGui::DespawnModal() {

@@ -455,6 +455,18 @@ TEST_F(GuiStack, ADialogClosedWhileHiddenComesBackVisible) {
     EXPECT_TRUE(again->GetComponent<Engine::Canvas>()->enabled());
 }
 
+TEST_F(GuiStack, APooledDialogAndBackdropFillTheCanvasAgainOnTheirNextShow) {
+    gui().Show<DialogA>(DisplayMode::DialogAddFront)->Close();
+    Run(Fades);
+    auto* dialog = gui().Show<DialogA>(DisplayMode::DialogAddFront);
+    const Engine::Rect full = canvas->CanvasRect();
+    for (Engine::GameObject* shown : {&dialog->gameObject(), Backdrop()}) {
+        const Engine::Rect rect = static_cast<Engine::RectTransform&>(shown->transform()).rect();
+        EXPECT_EQ(rect.width, full.width) << shown->Name() << " was fitted to the screen while parked";
+        EXPECT_EQ(rect.height, full.height) << shown->Name();
+    }
+}
+
 TEST_F(GuiStack, EveryShowOfAPreloadedCopyRunsInitOnce) {
     auto* screen = gui().Show<ScreenA>(DisplayMode::Screen);
     EXPECT_EQ(screen->inits, 1) << "the preload was the copy's first enable";

@@ -49,6 +49,11 @@ protected:
 private:
     Engine::Routine Fade(float to, float speed, float delay, TransitionType transitionType,
                          std::function<void()> finished);
+    // Snaps to `to` when within the arrival margin.
+    bool Arrive(float to);
+    void Step(float to, float speed, TransitionType transitionType);
+
+    Engine::RoutineHandle _fade;
 };
 
 } // namespace Quarvin::UI

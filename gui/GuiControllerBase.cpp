@@ -39,7 +39,7 @@ void GuiControllerBase::AnimateClose() {
 
 void GuiControllerBase::Hide(bool hidden) {
     IsHidden(hidden);
-    if (IsDestroyed()) return;
+    if (IsDestroyed() || gameObject().IsDestroyed()) return;
     if (_canvas)
         _canvas->enabled(!hidden);
     else if (Engine::RectTransform* rect = ThisRectTransform())

@@ -1,5 +1,6 @@
 #pragma once
-// The sample's dialog: closed by a tap on the backdrop or by the back key.
+// The sample's dialog: its window grows in (the PopupTweener kind); a tap on the backdrop or the
+// back key closes it.
 #include "gui/GuiController.h"
 
 namespace Quarvin::Gui::Samples {

@@ -115,7 +115,8 @@ protected:
 
 private:
     void OpenFinish();
-    void CrossFadeClose();
+    // Plays the open or the close clip of the GentleAnimation, then `done`.
+    void PlayGentle(GentleAnimationType clip, std::function<void()> done);
     void ClearSubscriptions();
     Engine::Routine AnimatorWait(std::string animationName, float speed, std::function<void()> done);
 

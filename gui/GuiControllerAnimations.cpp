@@ -29,14 +29,7 @@ void GuiController::AnimateOpen() {
     case AnimationType::Animator:
         return Animate("open", _openSpeed, [this] { OpenFinish(); });
     case AnimationType::GentleAnimation:
-        StopCurrentAnimationCoroutine();
-        if (!_gentleAnimation) {
-            WarnMissing("No GentleAnimation for {0}", GetType());
-            return OpenFinish();
-        }
-        _gentleAnimation->Stop();
-        return _gentleAnimation->PlayClipByIndex(static_cast<int>(GentleAnimationType::Open),
-                                                 [this](const std::string&) { OpenFinish(); });
+        return PlayGentle(GentleAnimationType::Open, [this] { OpenFinish(); });
     case AnimationType::CrossFade:
         StopCurrentAnimationCoroutine();
         CanvasGroup()->alpha(0);
@@ -71,14 +64,7 @@ void GuiController::AnimateClose() {
         }
         return Animate("close", _closeSpeed, onClose);
     case AnimationType::GentleAnimation:
-        StopCurrentAnimationCoroutine();
-        if (!_gentleAnimation) {
-            WarnMissing("No GentleAnimation for {0}", GetType());
-            return onClose();
-        }
-        _gentleAnimation->Stop();
-        return _gentleAnimation->PlayClipByIndex(static_cast<int>(GentleAnimationType::Close),
-                                                 [onClose](const std::string&) { onClose(); });
+        return PlayGentle(GentleAnimationType::Close, onClose);
     case AnimationType::CrossFade:
     case AnimationType::PopupTweener:
         StopCurrentAnimationCoroutine();
@@ -86,6 +72,17 @@ void GuiController::AnimateClose() {
         currentAnimationCoroutine = CrossFadeAlpha(0, _crossFadeSpeed, 0, onClose);
         return;
     }
+}
+
+void GuiController::PlayGentle(GentleAnimationType clip, std::function<void()> done) {
+    StopCurrentAnimationCoroutine();
+    if (!_gentleAnimation) {
+        WarnMissing("No GentleAnimation for {0}", GetType());
+        return done();
+    }
+    _gentleAnimation->Stop();
+    _gentleAnimation->PlayClipByIndex(static_cast<int>(clip),
+                                      [done = std::move(done)](const std::string&) { done(); });
 }
 
 bool GuiController::IsAnimating() const {

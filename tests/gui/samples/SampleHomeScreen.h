@@ -1,21 +1,16 @@
 #pragma once
-// The sample's first screen: its shop button opens the shop screen in its place.
-#include "engine/ui/Button.h"
-#include "gui/GuiController.h"
+// The sample's first screen: its button opens the shop screen in its place.
+#include "SampleScreen.h"
 
 namespace Quarvin::Gui::Samples {
 
-class SampleHomeScreen final : public GuiController {
-    ENGINE_TYPE(SampleHomeScreen, GuiController)
+class SampleHomeScreen final : public SampleScreen {
+    ENGINE_TYPE(SampleHomeScreen, SampleScreen)
 public:
-    static void Describe(Engine::TypeBuilder<SampleHomeScreen>& type);
     SampleHomeScreen() = default;
 
 protected:
-    Engine::Task<> Init() override;
-
-private:
-    Engine::Ref<Engine::Button> _shopButton;
+    void Next() override;
 };
 
 } // namespace Quarvin::Gui::Samples

@@ -1,21 +1,16 @@
 #pragma once
-// The sample's second screen: its info button opens the sample dialog over it.
-#include "engine/ui/Button.h"
-#include "gui/GuiController.h"
+// The sample's second screen: its button opens the sample dialog over it.
+#include "SampleScreen.h"
 
 namespace Quarvin::Gui::Samples {
 
-class SampleShopScreen final : public GuiController {
-    ENGINE_TYPE(SampleShopScreen, GuiController)
+class SampleShopScreen final : public SampleScreen {
+    ENGINE_TYPE(SampleShopScreen, SampleScreen)
 public:
-    static void Describe(Engine::TypeBuilder<SampleShopScreen>& type);
     SampleShopScreen() = default;
 
 protected:
-    Engine::Task<> Init() override;
-
-private:
-    Engine::Ref<Engine::Button> _infoButton;
+    void Next() override;
 };
 
 } // namespace Quarvin::Gui::Samples

@@ -1,5 +1,6 @@
 #include "gui/GuiController.h"
 
+#include "engine/core/Exceptions.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "gui/Canvases/StaticCanvas.h"
@@ -13,7 +14,11 @@ namespace Quarvin::Gui {
 
 namespace {
 int StaticCanvasOrder() {
-    return Canvases::StaticCanvas::Instance()->CanvasObject->sortingOrder();
+    const Canvases::StaticCanvas* canvas = Canvases::StaticCanvas::Instance();
+    if (!canvas)
+        throw Engine::MissingReferenceException(
+            "A dialog is sorted above the static canvas, and there is none");
+    return canvas->CanvasObject->sortingOrder();
 }
 } // namespace
 

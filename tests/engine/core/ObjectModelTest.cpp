@@ -8,6 +8,9 @@
 #include <glm/gtc/epsilon.hpp>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <unordered_set>
+
 using Engine::GameObject;
 using Engine::Ref;
 using Engine::Vector3;
@@ -81,6 +84,40 @@ TEST_F(ObjectModel, RefReadsNullAfterDestructionAndEqualsLikeEngineObjects) {
     EXPECT_EQ(copy.TryGet(), nullptr);
     EXPECT_THROW(copy.Get(), Engine::MissingReferenceException);
     EXPECT_TRUE(Ref<GameObject>() == copy) << "a dead handle equals null";
+}
+
+TEST_F(ObjectModel, EqualHandlesHashAlikeSoUnorderedSetsHoldOneOfThem) {
+    Ref<GameObject> first(GameObject::Create("first"));
+    Ref<GameObject> second(GameObject::Create("second"));
+    Ref<GameObject> again = first;
+    const std::hash<Ref<GameObject>> hash;
+    EXPECT_EQ(hash(first), hash(again));
+    EXPECT_EQ((std::unordered_set<Ref<GameObject>>{first, second, again}.size()), 2u);
+
+    Engine::Object::DestroyImmediate(first.Get());
+    Engine::Object::DestroyImmediate(second.Get());
+    ASSERT_TRUE(first == second) << "two dead handles are equal";
+    EXPECT_EQ(hash(first), hash(second));
+    EXPECT_EQ(hash(first), hash(Ref<GameObject>()));
+    EXPECT_EQ((std::unordered_set<Ref<GameObject>>{first, second, Ref<GameObject>()}.size()), 1u);
+}
+
+TEST_F(ObjectModel, FollowingANullOrDeadHandleNamesItsType) {
+    auto message = [](const Ref<Engine::Transform>& ref) {
+        try {
+            ref.Get();
+        } catch (const Engine::MissingReferenceException& e) {
+            return std::string(e.what());
+        }
+        return std::string("nothing thrown");
+    };
+    EXPECT_EQ(message(nullptr), "The Ref<Engine.Transform> is null: it was never given an object.");
+    GameObject* holder = GameObject::Create("holder");
+    const Ref<Engine::Transform> dead(&holder->transform());
+    Engine::Object::DestroyImmediate(holder);
+    EXPECT_EQ(
+        message(dead),
+        "The object of type Engine.Transform has been destroyed but you are still trying to access it.");
 }
 
 TEST_F(ObjectModel, SetParentKeepsWorldPlacementOrLocalValues) {

@@ -10,6 +10,10 @@
 
 namespace Engine {
 
+// The class attribute of a component class (and of each class derived from it) that an object may
+// hold only once: adding a second one of the same class throws InvalidOperationException.
+inline constexpr const char* DisallowMultipleComponent = "DisallowMultipleComponent";
+
 class Component : public Object {
     ENGINE_TYPE(Component, Object)
 public:

@@ -37,6 +37,7 @@ public:
     bool CompareTag(const std::string& t) const { return _tag == t; }
 
     // Adds a component; a behaviour on an active object gets Awake and OnEnable before this returns.
+    // A second component of a class marked DisallowMultipleComponent throws InvalidOperationException.
     // Adding a class derived from Transform (a UI rect transform) replaces the plain Transform in
     // place, keeping its placement, parent and children; handles to the old one read as null.
     template <class T> T* AddComponent() { return static_cast<T*>(AddComponent(T::StaticType())); }

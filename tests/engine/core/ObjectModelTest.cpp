@@ -15,6 +15,22 @@ using Engine::GameObject;
 using Engine::Ref;
 using Engine::Vector3;
 
+namespace Garage {
+// One per object, and so is each class derived from it (each class on its own).
+struct Wheel : Engine::Behaviour {
+    ENGINE_TYPE(Wheel, Engine::Behaviour)
+public:
+    static void Describe(Engine::TypeBuilder<Wheel>& type) {
+        type.Attribute(Engine::DisallowMultipleComponent);
+    }
+};
+struct SpareWheel : Wheel {
+    ENGINE_TYPE(SpareWheel, Wheel)
+};
+} // namespace Garage
+ENGINE_REGISTER(Garage::Wheel);
+ENGINE_REGISTER(Garage::SpareWheel);
+
 namespace {
 
 struct Marker : Engine::Behaviour {
@@ -118,6 +134,29 @@ TEST_F(ObjectModel, FollowingANullOrDeadHandleNamesItsType) {
     EXPECT_EQ(
         message(dead),
         "The object of type Engine.Transform has been destroyed but you are still trying to access it.");
+}
+
+TEST_F(ObjectModel, AClassMarkedOnePerObjectIsRefusedASecondTime) {
+    using Garage::SpareWheel;
+    using Garage::Wheel;
+    GameObject* car = GameObject::Create("car");
+    Wheel* wheel = car->AddComponent<Wheel>();
+    car->AddComponent<Marker>();
+    car->AddComponent<Marker>(); // unmarked classes may repeat
+    try {
+        car->AddComponent<Wheel>();
+        ADD_FAILURE() << "a second Wheel was added";
+    } catch (const Engine::InvalidOperationException& e) {
+        EXPECT_STREQ(e.what(),
+                     "Cannot add a second Garage.Wheel to the object 'car': the class allows one per object");
+    }
+    EXPECT_EQ(car->GetComponents<Wheel>(), (std::vector<Wheel*>{wheel}));
+    SpareWheel* spare = car->AddComponent<SpareWheel>();
+    EXPECT_THROW(car->AddComponent(SpareWheel::StaticType()), Engine::InvalidOperationException);
+    EXPECT_EQ(car->GetComponents<Wheel>(), (std::vector<Wheel*>{wheel, spare}));
+
+    Engine::Object::DestroyImmediate(wheel);
+    EXPECT_NE(car->AddComponent<Wheel>(), nullptr) << "the place is free once the first has gone";
 }
 
 TEST_F(ObjectModel, SetParentKeepsWorldPlacementOrLocalValues) {

@@ -182,13 +182,14 @@ std::tuple<int, int, int> Utils::App::ParseVersion(std::string_view version) {
         rest.remove_prefix(dot + 1);
     }
     if (parts.size() < 2) throw std::out_of_range("Index was outside the bounds of the array.");
-    const int build = parts.size() > 2 ? ParseVersionPart(parts[2]) : 0;
-    return {ParseVersionPart(parts[0]), ParseVersionPart(parts[1]), build};
+    return {ParseVersionPart(parts[0]), ParseVersionPart(parts[1]), 0};
 }
 
 bool Utils::App::IsVersionPlayable(const std::tuple<int, int, int>& neededVersion,
                                    const std::tuple<int, int, int>& appVersion) {
-    return appVersion >= neededVersion;
+    return std::get<0>(appVersion) >= std::get<0>(neededVersion) &&
+           std::get<1>(appVersion) >= std::get<1>(neededVersion) &&
+           std::get<2>(appVersion) >= std::get<2>(neededVersion);
 }
 
 bool Utils::App::GdprConsent() {

@@ -79,7 +79,7 @@ public:
     Component* GetComponentInParent(const TypeInfo& type) const;
 
     // Called when this object stops being active in the hierarchy (routines stop on it).
-    Listeners& OnDeactivated() { return _onDeactivated; }
+    ListenersView OnDeactivated() { return ListenersView(_onDeactivated); }
 
     // First active object holding a T in the loaded scenes, in scene, root and hierarchy order.
     template <class T> static T* FindObjectOfType() {

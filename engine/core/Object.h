@@ -51,7 +51,7 @@ public:
 
     Detail::ObjectControl* Control() const { return _control; }
     // Called when the object is really destroyed, before its memory goes.
-    Listeners& OnDestroyed() { return _onDestroyed; }
+    ListenersView OnDestroyed() { return ListenersView(_onDestroyed); }
 
 protected:
     // Called by the engine when the object is really destroyed, before its memory goes.

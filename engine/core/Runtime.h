@@ -105,7 +105,7 @@ public:
     // OnApplicationQuit on every behaviour, then the quit listeners; further frames still run.
     void Quit();
     bool IsQuitting() const { return _quitting; }
-    Listeners& OnQuit() { return _onQuit; }
+    ListenersView OnQuit() { return ListenersView(_onQuit); }
 
     // The behaviour whose hook is running (null outside hooks); tasks started inside a hook stop
     // resuming once that behaviour is destroyed.

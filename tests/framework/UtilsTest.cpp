@@ -190,6 +190,9 @@ TEST(Utils, Texts) {
     EXPECT_TRUE(Utils::String::DoesContainCyrillicSymbols("ё"));
     EXPECT_TRUE(Utils::String::DoesContainCyrillicSymbols("Ёлка"));
     EXPECT_FALSE(Utils::String::DoesContainCyrillicSymbols("Ελλάδα \xD0"));
+    EXPECT_FALSE(Utils::String::DoesContainCyrillicSymbols("\xD0"
+                                                           "0"))
+        << "a lead byte cut short is skipped, not read with the next character";
     const std::string random = Utils::String::RandomString(12);
     ASSERT_EQ(random.size(), 12u);
     for (char c : random)

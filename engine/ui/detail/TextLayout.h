@@ -40,8 +40,6 @@ struct TextLayout {
     int shownLines = 0;
 };
 
-// Decodes UTF-8; a malformed byte becomes U+FFFD.
-void DecodeUtf8(std::string_view text, std::u32string& out);
 // Lays `text` out into `out` (its buffers are reused).
 void LayOutText(std::u32string_view text, const TextSettings& settings, TextLayout& out);
 

@@ -3,6 +3,7 @@
 // base, abstract flag, factory, serialised fields, class attributes and the engine hooks it
 // declares itself. Classes join it through ENGINE_TYPE (inside the class) and ENGINE_REGISTER
 // (in one .cpp, so that the class is known before anything asks for it by name).
+#include "engine/core/Fwd.h"
 #include "engine/core/TypeName.h"
 
 #include <any>
@@ -15,8 +16,6 @@
 #include <vector>
 
 namespace Engine {
-
-class Object;
 
 // One serialised field: its name, its C++ type and how to reach it inside an owner.
 struct FieldInfo {

@@ -7,9 +7,9 @@
 // Instance() warns and returns null for the rest of the run, so that whatever leaves a registry
 // at shut-down can tell it is gone. A run is one engine Runtime: tests start a fresh run with
 // each Runtime.
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/TypeName.h"
 #include "framework/ecs/Fwd.h"
 
 #include <memory>
@@ -21,6 +21,11 @@ namespace Tarnix::Utilities {
 namespace Detail {
 // A token that lives exactly as long as the running engine; null when none runs.
 std::shared_ptr<const void> CurrentRun();
+// The first active component of the class in the loaded scenes, or else one on a new object of
+// that name which survives scene loads.
+Engine::Component* FindOrCreate(const Engine::TypeInfo& type, std::string holderName);
+// "[Singleton] Instance '<full name>' already destroyed. Returning null." on the engine's log.
+void WarnGone(const std::string& fullName);
 
 // The object made for the registries is named after T's short name.
 struct HolderNamedShort {
@@ -37,13 +42,14 @@ public:
     // The pointer lives no longer than the calling code's turn; keep a Ref.
     static T* Instance() {
         if (ShuttingDown()) {
-            Engine::Debug::LogWarning("[Singleton] Instance '" + Engine::FullTypeName<T>() +
-                                      "' already destroyed. Returning null.");
+            Detail::WarnGone(Engine::FullTypeName<T>());
             return nullptr;
         }
         if (T* instance = m_Instance.TryGet()) return instance;
         std::lock_guard lock(m_Lock);
-        if (!m_Instance) m_Instance = FindOrCreate();
+        if (!m_Instance)
+            m_Instance =
+                static_cast<T*>(Detail::FindOrCreate(T::StaticType(), HolderName::template For<T>()));
         return m_Instance.TryGet();
     }
 
@@ -52,13 +58,6 @@ protected:
     void OnDestroy() override { ShutDown(); }
 
 private:
-    static T* FindOrCreate() {
-        if (T* found = Engine::GameObject::FindObjectOfType<T>()) return found;
-        Engine::GameObject* holder = Engine::GameObject::Create(HolderName::template For<T>());
-        T* created = holder->AddComponent<T>();
-        Engine::Runtime::Current().DontDestroyOnLoad(*holder);
-        return created;
-    }
     static void ShutDown() {
         m_ShuttingDown = true;
         m_ShutDownRun = Detail::CurrentRun();

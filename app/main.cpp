@@ -85,7 +85,11 @@ int Run(const App::CommandLine& options) {
 
     // Headless runs step a manual clock one frame at a time, so a scripted run replays exactly.
     Engine::Runtime runtime(options.headless ? nullptr : std::make_unique<Engine::SystemClock>());
+    // The game's physics layers, by the names its content and code use.
+    Engine::LayerMask::DefineLayer(8, "tank");
+    Engine::LayerMask::DefineLayer(9, "cell");
     Engine::WindowOptions window;
+    window.title = "Tank Merge";
     window.headless = options.headless;
     std::string error;
     std::unique_ptr<Engine::RenderSystem> renderer = Engine::RenderSystem::Open(window, error);

@@ -18,6 +18,7 @@ namespace {
 
 // 1,000 boxes, spheres and capsules spread over a 60 x 60 field, a third of them on "tank".
 void Populate() {
+    LayerMask::DefineLayer(8, "tank");
     Random::InitState(11);
     for (int i = 0; i < 1000; ++i) {
         GameObject* go = GameObject::Create("c");

@@ -1,5 +1,7 @@
 // A frame of 300 lit meshes at the game's 540 x 960 on the offscreen display (Mesa), with the
-// sun's shadows and fog: the cost of drawing a busy battle.
+// sun's shadows and fog: the cost of drawing a busy battle, rasterisation included. Counters: the
+// median frame, its draw calls and the heap allocations per frame (a steady frame should make
+// none).
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
@@ -10,11 +12,11 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
+#include "tests/engine/ui/CountingAllocator.h"
+
+#include "DrawnFrames.h"
 
 #include <benchmark/benchmark.h>
-
-#include <algorithm>
-#include <chrono>
 
 using namespace Engine;
 
@@ -24,14 +26,8 @@ namespace {
 // with its own copy (no two can be drawn together), else six materials are shared.
 void Frame300LitMeshes(benchmark::State& state, bool ownMaterials) {
     Runtime runtime;
-    WindowOptions options;
-    options.headless = true;
-    std::string error;
-    std::unique_ptr<RenderSystem> renderer = RenderSystem::Open(options, error);
-    if (!renderer) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    std::unique_ptr<RenderSystem> renderer = BenchSupport::OpenHeadless(state);
+    if (!renderer) return;
     RenderSettings::fog(true);
     RenderSettings::fogMode(FogMode::Linear);
     RenderSettings::fogStartDistance(20);
@@ -67,17 +63,7 @@ void Frame300LitMeshes(benchmark::State& state, bool ownMaterials) {
         if (ownMaterials) r->material()->color({Random::value(), Random::value(), Random::value(), 1});
     }
     runtime.RunFrames(3);
-    std::vector<double> frames;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        runtime.Step();
-        renderer->Finish();
-        frames.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::sort(frames.begin(), frames.end());
-    state.counters["median_ms"] = frames[frames.size() / 2];
-    state.counters["drawCalls"] = renderer->LastFrame().drawCalls;
+    BenchSupport::TimeFrames(state, *renderer, [&] { runtime.Step(); });
     state.counters["renderers"] = renderer->LastFrame().renderers;
     RenderSettings::Reset();
 }

@@ -1,10 +1,11 @@
 // The interface's per-frame cost, headless: an interface of 200 elements (images and labels in
 // panels) laid out, rebuilt where it changed and placed into the draw lists. Counters: glyphs
 // rasterised and heap allocations during the measured frames (both should stay at 0 while the
-// labels do not change).
+// labels do not change). The drawing cases draw the same interface on the offscreen display (Mesa's
+// software rasteriser) and give the median frame and its draw calls.
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-#include "engine/input/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Font.h"
@@ -13,6 +14,8 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/CountingAllocator.h"
+
+#include "DrawnFrames.h"
 
 #include <benchmark/benchmark.h>
 
@@ -32,11 +35,11 @@ RectTransform& Place(GameObject& object, Vector2 position, Vector2 size) {
     return *rect;
 }
 
-// 20 panels, each a sliced background and 4 images and 5 labels: 200 elements in all.
+// Panels, each a sliced background and 4 images and 5 labels: 20 of them make 200 elements.
 struct Interface {
     std::vector<Text*> labels;
-    explicit Interface(Transform& canvas) {
-        for (int p = 0; p < 20; ++p) {
+    explicit Interface(Transform& canvas, int panels = 20) {
+        for (int p = 0; p < panels; ++p) {
             GameObject* panel = GameObject::Create("panel", &canvas);
             Place(*panel, {60.0f + (p % 4) * 250, 100.0f + (p / 4) * 350}, {240, 340});
             auto* background = panel->AddComponent<Image>();
@@ -112,6 +115,22 @@ void TenCountersChanging(benchmark::State& state) {
     state.counters["glyphsRasterised"] = font.rasterisedGlyphs() - glyphs;
 }
 BENCHMARK(TenCountersChanging)->Unit(benchmark::kMicrosecond);
+
+// Drawing alone (the canvases updated once before): the renderer's frame at the game's 540 x 960,
+// waited for. With no panels the frame still clears and resolves the screen; the difference of the
+// two medians is what the interface's drawing costs.
+void DrawnInterface(benchmark::State& state) {
+    Runtime runtime;
+    std::unique_ptr<RenderSystem> renderer = BenchSupport::OpenHeadless(state);
+    if (!renderer) return;
+    GameObject* root = GameObject::Create("canvas");
+    root->AddComponent<Canvas>();
+    root->AddComponent<CanvasScaler>()->scaleFactor(1);
+    Interface ui(root->transform(), static_cast<int>(state.range(0)));
+    runtime.RunFrames(3);
+    BenchSupport::TimeFrames(state, *renderer, [&] { renderer->RenderFrame(); });
+}
+BENCHMARK(DrawnInterface)->Arg(20)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(500);
 
 } // namespace
 

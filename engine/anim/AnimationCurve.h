@@ -36,4 +36,7 @@ private:
     std::vector<Keyframe> _keys;
 };
 
+// Content files read curves through the converter this module registers (AnimContent.cpp).
+void SerializedByItsModule(const AnimationCurve*);
+
 } // namespace Engine

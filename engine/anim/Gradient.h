@@ -36,4 +36,7 @@ private:
     std::vector<GradientAlphaKey> _alphaKeys;
 };
 
+// Content files read gradients through the converter this module registers (AnimContent.cpp).
+void SerializedByItsModule(const Gradient*);
+
 } // namespace Engine

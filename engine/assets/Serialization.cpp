@@ -1,13 +1,10 @@
 #include "engine/assets/Serialization.h"
 
-#include "engine/anim/AnimationCurve.h"
-#include "engine/anim/Gradient.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Numbers.h"
 #include "engine/core/Transform.h"
-#include "engine/tween/Ease.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -141,42 +138,6 @@ void ReadQuaternion(const Json& json, Quaternion& q, ReadContext& context) {
     q = glm::normalize(read);
 }
 
-void ReadCurve(const Json& json, AnimationCurve& curve, ReadContext& context) {
-    std::vector<Keyframe> keys;
-    context.ReadMembers(json, "a curve {\"keys\": [...]}", {ReadContext::Optional("keys", keys)});
-    curve = AnimationCurve(std::move(keys));
-}
-
-Json WriteCurve(const AnimationCurve& curve) {
-    Json keys = Json::array();
-    for (const Keyframe& k : curve.Keys())
-        keys.push_back({{"time", WriteSingle(k.time)},
-                        {"value", WriteSingle(k.value)},
-                        {"inTangent", WriteSingle(k.inTangent)},
-                        {"outTangent", WriteSingle(k.outTangent)}});
-    return {{"keys", keys}};
-}
-
-void ReadGradient(const Json& json, Gradient& gradient, ReadContext& context) {
-    std::vector<GradientColorKey> colorKeys;
-    std::vector<GradientAlphaKey> alphaKeys;
-    context.ReadMembers(
-        json, "a gradient {\"colorKeys\": [...], \"alphaKeys\": [...]}",
-        {ReadContext::Optional("colorKeys", colorKeys), ReadContext::Optional("alphaKeys", alphaKeys)});
-    gradient = Gradient(std::move(colorKeys), std::move(alphaKeys));
-}
-
-Json WriteGradient(const Gradient& gradient) {
-    Json colors = Json::array(), alphas = Json::array();
-    for (const GradientColorKey& k : gradient.ColorKeys()) {
-        const float rgb[3] = {k.color.r, k.color.g, k.color.b};
-        colors.push_back({{"time", WriteSingle(k.time)}, {"color", WriteFloats(rgb, 3)}});
-    }
-    for (const GradientAlphaKey& k : gradient.AlphaKeys())
-        alphas.push_back({{"time", WriteSingle(k.time)}, {"alpha", WriteSingle(k.alpha)}});
-    return {{"colorKeys", colors}, {"alphaKeys", alphas}};
-}
-
 template <class T> void Put(Registry& r, ValueConverter c) {
     r.converters[typeid(T)] = std::move(c);
 }
@@ -241,41 +202,6 @@ void AddBuiltins(Registry& r) {
                     }));
     Put<Color>(r,
                Plain<Color>(ColorExpected, ReadColor, [](const Color& c) { return WriteFloats(&c.r, 4); }));
-
-    Put<Keyframe>(r, Plain<Keyframe>(
-                         "a key {\"time\", \"value\", \"inTangent\", \"outTangent\"}",
-                         [](const Json& j, Keyframe& k, ReadContext& c) {
-                             c.ReadMembers(j, "a key {\"time\", \"value\", \"inTangent\", \"outTangent\"}",
-                                           {ReadContext::Required("time", k.time),
-                                            ReadContext::Required("value", k.value),
-                                            ReadContext::Optional("inTangent", k.inTangent),
-                                            ReadContext::Optional("outTangent", k.outTangent)});
-                         },
-                         nullptr));
-    Put<GradientColorKey>(r, Plain<GradientColorKey>(
-                                 "a colour key {\"time\", \"color\"}",
-                                 [](const Json& j, GradientColorKey& k, ReadContext& c) {
-                                     c.ReadMembers(j, "a colour key {\"time\", \"color\"}",
-                                                   {ReadContext::Required("time", k.time),
-                                                    ReadContext::Required("color", k.color)});
-                                 },
-                                 nullptr));
-    Put<GradientAlphaKey>(r, Plain<GradientAlphaKey>(
-                                 "an alpha key {\"time\", \"alpha\"}",
-                                 [](const Json& j, GradientAlphaKey& k, ReadContext& c) {
-                                     c.ReadMembers(j, "an alpha key {\"time\", \"alpha\"}",
-                                                   {ReadContext::Required("time", k.time),
-                                                    ReadContext::Required("alpha", k.alpha)});
-                                 },
-                                 nullptr));
-    Put<std::vector<Keyframe>>(r, ListConverter<std::vector<Keyframe>>());
-    Put<std::vector<GradientColorKey>>(r, ListConverter<std::vector<GradientColorKey>>());
-    Put<std::vector<GradientAlphaKey>>(r, ListConverter<std::vector<GradientAlphaKey>>());
-    Put<AnimationCurve>(r, Plain<AnimationCurve>("a curve {\"keys\": [...]}", ReadCurve, WriteCurve));
-    Put<Gradient>(r, Plain<Gradient>("a gradient {\"colorKeys\": [...], \"alphaKeys\": [...]}", ReadGradient,
-                                     WriteGradient));
-
-    Put<Ease>(r, EnumConverter<Ease>()); // its names are in the enum table from the start
 
     Put<Ref<GameObject>>(r, RefConverter<GameObject>());
     Put<Ref<Transform>>(r, RefConverter<Transform>());

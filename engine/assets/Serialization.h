@@ -5,8 +5,9 @@
 // by std::type_index.
 //
 // Built in: bool, int, unsigned, std::int64_t, float, double, std::string, Vector2, Vector3,
-// Vector4, Quaternion, Color, AnimationCurve, Gradient, Ease, Ref<GameObject>, Ref<Transform>,
-// lists of those, and every record of the type registry (ENGINE_RECORD). Anything else is
+// Vector4, Quaternion, Color, Ref<GameObject>, Ref<Transform>, some lists of those, and every
+// record of the type registry (ENGINE_RECORD); other modules register their own value types
+// (curves and gradients in the animation module, eases in the tween module). Anything else is
 // registered once, in a .cpp of the module that declares it, and its converter is built from its
 // shape (lists, dictionaries keyed by string or enum, Ref<T>, ReactiveProperty<T>, enums):
 //     ENGINE_SERIALIZABLE(std::vector<UnitStats>, Engine::Ref<CCell>, std::map<SoundTypes,

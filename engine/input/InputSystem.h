@@ -2,6 +2,7 @@
 // Runs the input of the engine that is current when it is made: at the start of every frame it
 // polls its sources, in the order they were added, then the events pushed directly, and turns
 // them into this frame's touches and keys (Input.h). One input system at a time.
+#include "engine/core/Fwd.h"
 #include "engine/core/Listeners.h"
 #include "engine/input/InputEvent.h"
 
@@ -9,8 +10,6 @@
 #include <vector>
 
 namespace Engine {
-
-class Runtime;
 
 class InputSystem {
 public:

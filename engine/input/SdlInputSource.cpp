@@ -1,7 +1,7 @@
 #include "engine/input/SdlInputSource.h"
 
 #include "engine/core/Runtime.h"
-#include "engine/input/Screen.h"
+#include "engine/core/Screen.h"
 
 #include <SDL2/SDL.h>
 

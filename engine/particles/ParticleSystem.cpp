@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/particles/detail/EffectDrawing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -66,6 +67,7 @@ bool ParticleSystem::IsAlive() const {
 
 void ParticleSystem::OnEnable() {
     Enabled().push_back(this);
+    Detail::ProvideEffects();
     if (main.playOnAwake) Play();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/particles/detail/EffectDrawing.h"
 
 #include <algorithm>
 
@@ -25,6 +26,7 @@ const std::vector<TrailRenderer*>& TrailRenderer::AllTrails() {
 
 void TrailRenderer::OnEnable() {
     Enabled().push_back(this);
+    Detail::ProvideEffects();
     _points.clear();
 }
 

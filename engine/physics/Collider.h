@@ -2,9 +2,9 @@
 // A collider gives its object a shape for the physics queries and the trigger contacts.
 // It takes part while it is enabled on an active object. Shapes follow the transform: queries
 // and contacts see the placement of the last physics sync (see Physics.h).
+#include "engine/core/Bounds.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/physics/Bounds.h"
 #include "engine/physics/ContactEvent.h"
 #include "engine/physics/Fwd.h"
 

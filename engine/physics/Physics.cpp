@@ -53,13 +53,4 @@ void IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
 
 } // namespace Physics
 
-namespace {
-// The project's physics layers, as the project settings name them.
-const bool projectLayersDefined = [] {
-    LayerMask::DefineLayer(8, "tank");
-    LayerMask::DefineLayer(9, "cell");
-    return true;
-}();
-} // namespace
-
 } // namespace Engine

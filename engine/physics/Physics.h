@@ -6,14 +6,14 @@
 // enabled, disabled or reshaped, and on SyncTransforms(); a transform moved later in the same
 // frame is seen after SyncTransforms() or from the next frame on.
 //
-// Layers are addressed by name through LayerMask (engine/core/GameObject.h); the project's
-// layers "tank" (8) and "cell" (9) are defined when this module loads. The layer-collision matrix
+// Layers are addressed by name through LayerMask (engine/core/GameObject.h); the game defines its
+// own at start-up. The layer-collision matrix
 // says which layers meet: colliders of two layers that ignore each other make no trigger contacts
 // (a contact of theirs ends at the next step). Queries do not read it.
 #include "engine/core/Fwd.h"
 #include "engine/core/Object.h"
+#include "engine/core/Ray.h"
 #include "engine/physics/Fwd.h"
-#include "engine/physics/Ray.h"
 
 #include <limits>
 #include <span>

@@ -1,8 +1,8 @@
 #include "engine/render/Camera.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
-#include "engine/input/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/render/detail/Registry.h"
 

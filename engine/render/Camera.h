@@ -10,7 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Listeners.h"
 #include "engine/core/Math.h"
-#include "engine/physics/Ray.h"
+#include "engine/core/Ray.h"
 #include "engine/render/Fwd.h"
 
 #include <vector>

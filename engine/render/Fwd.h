@@ -13,6 +13,10 @@ class MeshFilter;
 class Camera;
 class Light;
 class RenderSystem;
+struct FrameStats;
+struct WindowOptions;
 class ShaderVariantCollection;
 enum class PrimitiveType;
+enum class FilterMode;
+enum class TextureWrapMode;
 } // namespace Engine

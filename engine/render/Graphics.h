@@ -3,13 +3,11 @@
 // render system or none) Blit and WarmUp do nothing and a capture is refused with one error.
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/render/Fwd.h"
 
 #include <string>
 
 namespace Engine {
-
-class Texture;
-class RenderTexture;
 
 namespace Graphics {
 // Copies `source` over the whole of `destination`, or of the screen when it is null.

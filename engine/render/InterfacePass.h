@@ -10,16 +10,13 @@
 // drawn in the order handed over. A null render device asks for nothing.
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/render/Fwd.h"
 
 #include <array>
 #include <cstdint>
 #include <vector>
 
 namespace Engine {
-
-class Camera;
-class Material;
-class Texture;
 
 struct InterfaceVertex {
     Vector3 position{0};

@@ -5,6 +5,7 @@
 // A material file is a config asset: {"class": "Engine.Material", "color": [1, 0, 0], "lit": true}.
 #include "engine/assets/ScriptableObject.h"
 #include "engine/core/Math.h"
+#include "engine/render/Fwd.h"
 #include "engine/render/Shader.h"
 
 #include <map>
@@ -13,8 +14,6 @@
 #include <string>
 
 namespace Engine {
-
-class Texture;
 
 class Material final : public ScriptableObject {
     ENGINE_TYPE(Material, ScriptableObject)

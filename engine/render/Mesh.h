@@ -2,9 +2,9 @@
 // Triangle meshes: positions, normals and texture coordinates, with one index list per sub-mesh
 // (a renderer draws sub-mesh i with its material i). Built-in primitives are shared and must not
 // be changed; a mesh composed of primitive parts is how templates model tanks and props.
+#include "engine/core/Bounds.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
-#include "engine/physics/Bounds.h"
 
 #include <cstdint>
 #include <memory>

@@ -74,6 +74,11 @@ std::vector<Material*> Renderer::sharedMaterials() const {
     return out;
 }
 
+Material* Renderer::sharedMaterialAt(int index) const {
+    if (index < 0 || index >= sharedMaterialCount()) return nullptr;
+    return _materials[static_cast<std::size_t>(index)].TryGet();
+}
+
 void Renderer::sharedMaterials(const std::vector<Material*>& materials) {
     _materials.clear();
     for (Material* m : materials)

@@ -6,8 +6,8 @@
 // Materials: sharedMaterials are the assets, shared with every renderer that uses them; reading
 // material() / materials() gives this renderer its own copies first (from then on changes to
 // them touch this renderer only); the copies go with the renderer.
+#include "engine/core/Bounds.h"
 #include "engine/core/Component.h"
-#include "engine/physics/Bounds.h"
 #include "engine/render/Fwd.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -54,6 +54,10 @@ public:
     void sharedMaterial(Material* material);
     Material* material();               // this renderer's copy of the first; null when there is none
     std::vector<Material*> materials(); // this renderer's copies of all
+    // The list read in place (the renderer reads it every frame): its length, and the material at
+    // `index` (null for an empty slot, a destroyed material or an index past the end).
+    int sharedMaterialCount() const { return static_cast<int>(_materials.size()); }
+    Material* sharedMaterialAt(int index) const;
 
     bool castShadows() const { return _castShadows; }
     void castShadows(bool value) { _castShadows = value; }

@@ -6,18 +6,9 @@ namespace Engine::RenderSettings {
 namespace {
 
 struct Settings {
-    Color ambientLight{0.21f, 0.23f, 0.26f, 1.0f};
-    float ambientIntensity = 1.0f;
-    AmbientMode ambientMode = AmbientMode::Flat;
-    bool fog = false;
-    Color fogColor{0.5f, 0.5f, 0.5f, 1.0f};
-    FogMode fogMode = FogMode::ExponentialSquared;
-    float fogDensity = 0.01f;
-    float fogStart = 0.0f;
-    float fogEnd = 300.0f;
+    Lighting lighting = DefaultLighting;
     Ref<Material> skybox;
     Color subtractiveShadowColor{0.42f, 0.478f, 0.627f, 1.0f};
-    float shadowPlaneHeight = 0.0f;
 };
 
 Settings& S() {
@@ -25,66 +16,62 @@ Settings& S() {
     return settings;
 }
 
-Color SkyColor(const Material& sky, const char* name) {
-    return sky.HasProperty(name) ? sky.GetColor(name) : sky.color();
-}
-
 } // namespace
 
 Color ambientLight() {
-    return S().ambientLight;
+    return S().lighting.ambientLight;
 }
 void ambientLight(const Color& value) {
-    S().ambientLight = value;
+    S().lighting.ambientLight = value;
 }
 float ambientIntensity() {
-    return S().ambientIntensity;
+    return S().lighting.ambientIntensity;
 }
 void ambientIntensity(float value) {
-    S().ambientIntensity = value;
+    S().lighting.ambientIntensity = value;
 }
 AmbientMode ambientMode() {
-    return S().ambientMode;
+    return S().lighting.ambientMode;
 }
 void ambientMode(AmbientMode value) {
-    S().ambientMode = value;
+    S().lighting.ambientMode = value;
 }
 
 bool fog() {
-    return S().fog;
+    return S().lighting.fog;
 }
 void fog(bool value) {
-    S().fog = value;
+    S().lighting.fog = value;
 }
 Color fogColor() {
-    return S().fogColor;
+    return S().lighting.fogColor;
 }
 void fogColor(const Color& value) {
-    S().fogColor = value;
+    S().lighting.fogColor = value;
 }
 FogMode fogMode() {
-    return S().fogMode;
+    return S().lighting.fogMode;
 }
 void fogMode(FogMode value) {
-    S().fogMode = value;
+    S().lighting.fogMode = value;
 }
 float fogDensity() {
-    return S().fogDensity;
+    return S().lighting.fogDensity;
 }
 void fogDensity(float value) {
-    S().fogDensity = value;
+    S().lighting.fogDensity = value;
 }
 float fogStartDistance() {
-    return S().fogStart;
+    return S().lighting.fogStartDistance;
 }
 void fogStartDistance(float value) {
-    S().fogStart = value;
+    S().lighting.fogStartDistance = value;
 }
 float fogEndDistance() {
-    return S().fogEnd;
+    return S().lighting.fogEndDistance;
 }
 void fogEndDistance(float value) {
-    S().fogEnd = value;
+    S().lighting.fogEndDistance = value;
 }
 
 Material* skybox() {
@@ -100,21 +87,25 @@ void subtractiveShadowColor(const Color& value) {
     S().subtractiveShadowColor = value;
 }
 float shadowPlaneHeight() {
-    return S().shadowPlaneHeight;
+    return S().lighting.shadowPlaneHeight;
 }
 void shadowPlaneHeight(float y) {
-    S().shadowPlaneHeight = y;
+    S().lighting.shadowPlaneHeight = y;
+}
+
+Color SkyColor(const Material& sky, const char* name) {
+    return sky.HasProperty(name) ? sky.GetColor(name) : sky.color();
 }
 
 void UpdateEnvironment() {
     Material* sky = skybox();
-    if (S().ambientMode != AmbientMode::Skybox || !sky) return;
+    if (S().lighting.ambientMode != AmbientMode::Skybox || !sky) return;
     // The sky seen from the ground: half the horizon, a quarter each of the zenith and the ground.
     const Color top = SkyColor(*sky, "_TopColor"), horizon = SkyColor(*sky, "_HorizonColor"),
                 bottom = SkyColor(*sky, "_BottomColor");
-    S().ambientLight = {top.r * 0.25f + horizon.r * 0.5f + bottom.r * 0.25f,
-                        top.g * 0.25f + horizon.g * 0.5f + bottom.g * 0.25f,
-                        top.b * 0.25f + horizon.b * 0.5f + bottom.b * 0.25f, 1.0f};
+    S().lighting.ambientLight = {top.r * 0.25f + horizon.r * 0.5f + bottom.r * 0.25f,
+                                 top.g * 0.25f + horizon.g * 0.5f + bottom.g * 0.25f,
+                                 top.b * 0.25f + horizon.b * 0.5f + bottom.b * 0.25f, 1.0f};
 }
 
 void Reset() {

@@ -9,14 +9,28 @@
 // one under each shadow caster, as wide as its footprint and pushed away from the sun by its
 // height.
 #include "engine/core/Math.h"
+#include "engine/render/Fwd.h"
 
 namespace Engine {
-
-class Material;
 
 enum class FogMode { Linear = 1, Exponential = 2, ExponentialSquared = 3 };
 // Flat: ambientLight as set. Skybox: UpdateEnvironment takes it from the sky's colours.
 enum class AmbientMode { Flat, Skybox };
+
+// The lighting a new scene starts with, and a scene file's SceneLighting unless it says otherwise.
+struct Lighting {
+    Color ambientLight{0.21f, 0.23f, 0.26f, 1.0f};
+    float ambientIntensity = 1.0f;
+    AmbientMode ambientMode = AmbientMode::Flat;
+    bool fog = false;
+    Color fogColor{0.5f, 0.5f, 0.5f, 1.0f};
+    FogMode fogMode = FogMode::ExponentialSquared;
+    float fogDensity = 0.01f;
+    float fogStartDistance = 0.0f;
+    float fogEndDistance = 300.0f;
+    float shadowPlaneHeight = 0.0f;
+};
+inline constexpr Lighting DefaultLighting{};
 
 namespace RenderSettings {
 
@@ -48,6 +62,9 @@ void subtractiveShadowColor(const Color& value);
 float shadowPlaneHeight();
 void shadowPlaneHeight(float y);
 
+// The sky material's colour `name` ("_TopColor", "_HorizonColor", "_BottomColor"), or its base
+// colour where that one is not set.
+Color SkyColor(const Material& sky, const char* name);
 // Recomputes what follows from the settings (the ambient light of AmbientMode::Skybox).
 void UpdateEnvironment();
 // Back to the defaults of a new scene.

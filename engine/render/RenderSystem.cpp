@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "engine/input/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/detail/Captures.h"
 #include "engine/render/detail/Device.h"
@@ -65,14 +65,18 @@ void RenderSystem::RenderFrame() {
 }
 
 void RenderSystem::DrawCameras() {
-    // Cameras may be switched on and off by a pre-render callback: walk a snapshot.
-    std::vector<Ref<Camera>> cameras;
+    // Cameras may be switched on and off by a pre-render callback: walk a snapshot, kept from
+    // frame to frame. An insertion sort (there are few cameras) keeps equal depths in the order
+    // the cameras were enabled in, without the buffer a stable sort takes.
+    _cameras.clear();
     for (Camera* c : Camera::allCameras())
-        cameras.emplace_back(c);
-    std::stable_sort(cameras.begin(), cameras.end(), [](const Ref<Camera>& a, const Ref<Camera>& b) {
+        _cameras.emplace_back(c);
+    const auto byDepth = [](const Ref<Camera>& a, const Ref<Camera>& b) {
         return a.Unchecked()->depth() < b.Unchecked()->depth();
-    });
-    for (const Ref<Camera>& ref : cameras) {
+    };
+    for (auto it = _cameras.begin(); it != _cameras.end(); ++it)
+        std::rotate(std::upper_bound(_cameras.begin(), it, *it, byDepth), it, it + 1);
+    for (const Ref<Camera>& ref : _cameras) {
         if (!ref || !ref->isActiveAndEnabled()) continue;
         ref->OnPreRender().Invoke("camera pre-render");
         if (!ref || !ref->isActiveAndEnabled()) continue;

@@ -3,20 +3,23 @@
 // a desktop, or on SDL's offscreen driver for headless runs), or a null device that draws
 // nothing for logic-only tests. While it lives it draws every frame in the Render phase: each
 // enabled camera in depth order, then the interface's overlays (see InterfacePass.h), then
-// pending screen captures, then it shows the frame.
+// pending screen captures, then it shows the frame (headless: waits until it is drawn). The
+// game names the window (WindowOptions::title).
+#include "engine/core/Fwd.h"
 #include "engine/core/Listeners.h"
+#include "engine/core/Object.h"
+#include "engine/render/Fwd.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Engine {
-
-class Runtime;
 
 struct WindowOptions {
     int width = 540;
     int height = 960;
-    std::string title = "Tank Merge";
+    std::string title;     // on the window's title bar
     bool headless = false; // no display: SDL's offscreen driver
     bool resizable = true;
 };
@@ -24,7 +27,7 @@ struct WindowOptions {
 struct FrameStats {
     int cameras = 0;
     int renderers = 0; // mesh renderers, particle systems and trails drawn after culling
-    int drawCalls = 0; // interface batches included
+    int drawCalls = 0; // the interface's and the effects' draws included
 };
 
 class RenderSystem {
@@ -58,6 +61,7 @@ private:
     Runtime* _runtime = nullptr;
     Listeners::Id _hook = 0;
     FrameStats _stats;
+    std::vector<Ref<Camera>> _cameras; // the frame's snapshot
     static RenderSystem* _current;
 };
 

@@ -32,17 +32,17 @@ protected:
     void OnEnable() override { Apply(); }
 
 private:
-    Color _ambientLight{0.21f, 0.23f, 0.26f, 1.0f};
-    float _ambientIntensity = 1.0f;
-    AmbientMode _ambientMode = AmbientMode::Flat;
-    bool _fog = false;
-    Color _fogColor{0.5f, 0.5f, 0.5f, 1.0f};
-    FogMode _fogMode = FogMode::ExponentialSquared;
-    float _fogDensity = 0.01f;
-    float _fogStart = 0.0f;
-    float _fogEnd = 300.0f;
+    Color _ambientLight = DefaultLighting.ambientLight;
+    float _ambientIntensity = DefaultLighting.ambientIntensity;
+    AmbientMode _ambientMode = DefaultLighting.ambientMode;
+    bool _fog = DefaultLighting.fog;
+    Color _fogColor = DefaultLighting.fogColor;
+    FogMode _fogMode = DefaultLighting.fogMode;
+    float _fogDensity = DefaultLighting.fogDensity;
+    float _fogStart = DefaultLighting.fogStartDistance;
+    float _fogEnd = DefaultLighting.fogEndDistance;
     Ref<Material> _skybox;
-    float _shadowPlaneHeight = 0.0f;
+    float _shadowPlaneHeight = DefaultLighting.shadowPlaneHeight;
 };
 
 } // namespace Engine

@@ -1,7 +1,7 @@
 #include "engine/ui/CanvasScaler.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/input/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "engine/ui/SafeArea.h"
 
-#include "engine/input/Screen.h"
+#include "engine/core/Screen.h"
 
 #include <optional>
 

@@ -3,7 +3,7 @@
 #include "engine/assets/PlayerPrefs.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/Numbers.h"
-#include "engine/input/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/physics/Physics.h"
 
 #include <algorithm>

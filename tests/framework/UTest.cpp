@@ -132,6 +132,8 @@ TEST_F(UTest, ChildHelpersWalkTheWholeHierarchyButTheParent) {
 }
 
 TEST_F(UTest, LayersByName) {
+    Engine::LayerMask::DefineLayer(8, "tank"); // as the game does at start-up
+    Engine::LayerMask::DefineLayer(9, "cell");
     auto* collider = b->AddComponent<Engine::SphereCollider>();
     U::ToLayer(*b, "cell");
     EXPECT_TRUE(U::IsLayer(*collider, "cell"));

@@ -1,6 +1,6 @@
 #include "FrameworkFixture.h"
 
-#include "engine/input/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/rx/Subject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"

@@ -1,22 +1,13 @@
 #include "engine/assets/detail/EnumTable.h"
 
 #include "engine/core/TypeName.h"
-#include "engine/tween/Ease.h"
 
 #include <unordered_map>
 
 namespace Engine::Enums::Detail {
 namespace {
 std::unordered_map<std::type_index, EnumInfo>& Table() {
-    static std::unordered_map<std::type_index, EnumInfo> table = [] {
-        // Ease names are content values of the engine itself ("OutBack").
-        EnumInfo eases{FullTypeName<Ease>(), {}};
-        for (int i = 0; i < EaseCount; ++i)
-            eases.values.emplace_back(std::string(Eases::Name(static_cast<Ease>(i))), i);
-        std::unordered_map<std::type_index, EnumInfo> built;
-        built.emplace(typeid(Ease), std::move(eases));
-        return built;
-    }();
+    static std::unordered_map<std::type_index, EnumInfo> table;
     return table;
 }
 } // namespace

@@ -13,11 +13,6 @@
 #include <utility>
 #include <vector>
 
-namespace Engine {
-class AnimationCurve;
-class Gradient;
-} // namespace Engine
-
 namespace Engine::Serialization::Detail {
 
 // The value types whose converters are built in.
@@ -25,8 +20,15 @@ template <class T>
 concept Builtin = std::is_same_v<T, bool> || std::is_same_v<T, int> || std::is_same_v<T, unsigned> ||
     std::is_same_v<T, std::int64_t> || std::is_same_v<T, float> || std::is_same_v<T, double> ||
     std::is_same_v<T, std::string> || std::is_same_v<T, Vector2> || std::is_same_v<T, Vector3> ||
-    std::is_same_v<T, Vector4> || std::is_same_v<T, Quaternion> || std::is_same_v<T, Color> ||
-    std::is_same_v<T, AnimationCurve> || std::is_same_v<T, Gradient>;
+    std::is_same_v<T, Vector4> || std::is_same_v<T, Quaternion> || std::is_same_v<T, Color>;
+
+// A value type whose own module registers its converter (Serialization::Register) declares beside
+// it, in its namespace, `void SerializedByItsModule(const T*);` (a declaration only: it is found by
+// argument-dependent lookup and never called).
+template <class T>
+concept ByItsModule = requires(const T* value) {
+    SerializedByItsModule(value);
+};
 
 template <class T> struct ListOf : std::false_type {};
 template <class U, class A> struct ListOf<std::vector<U, A>> : std::true_type { using Element = U; };
@@ -254,7 +256,7 @@ template <class T> void Build() {
 }
 
 template <class T> void UseOne() {
-    if constexpr (!Builtin<T>) {
+    if constexpr (!Builtin<T> && !ByItsModule<T>) {
         if (!Registered(typeid(T))) Build<T>();
     }
 }

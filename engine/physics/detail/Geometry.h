@@ -2,8 +2,8 @@
 // World-space shapes and the exact tests between them, rays and points. A sphere is kept as a
 // capsule whose segment has no length, so three pairings cover every pair of shapes.
 #include "engine/core/Math.h"
+#include "engine/core/Ray.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Ray.h"
 
 namespace Engine::Detail {
 

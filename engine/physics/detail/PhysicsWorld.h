@@ -2,6 +2,7 @@
 // The one physics world of the process: the rigid bodies, the enabled colliders, their shapes as
 // of the last sync, the tree over them, the layer-collision matrix and the trigger contacts. It
 // hooks itself into the running engine's fixed step while it holds bodies or colliders.
+#include "engine/core/Fwd.h"
 #include "engine/core/Listeners.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/detail/Bvh.h"
@@ -11,10 +12,6 @@
 #include <map>
 #include <utility>
 #include <vector>
-
-namespace Engine {
-class Runtime;
-}
 
 namespace Engine::Detail {
 

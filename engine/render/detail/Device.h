@@ -1,16 +1,13 @@
 #pragma once
 // What the render system asks of a graphics device. This base is the null device: it keeps no
 // GPU state, draws nothing and pretends targets exist, so logic that creates them carries on.
+#include "engine/render/Fwd.h"
 #include "engine/render/RenderSystem.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace Engine {
-
-class Camera;
-class Texture;
-class RenderTexture;
 
 struct RenderSystem::Device {
     virtual ~Device() = default;

@@ -1,6 +1,8 @@
 #pragma once
-// The OpenGL 3.3 core device: an SDL window with its context, the shader programs, the GPU
-// copies of meshes, textures and render targets, and the drawing of one camera.
+// The OpenGL 3.3 core device: an SDL window with its context and the screen target, over the
+// three parts that draw: the GPU resources and caches (GlResources.h), the scene pass
+// (ScenePass.h) and the interface painter (InterfaceBatcher.h). A headless frame is finished
+// (the GPU's work waited for) where a windowed one would be swapped.
 #include "engine/render/detail/Device.h"
 
 #include <memory>

@@ -1,14 +1,10 @@
 #pragma once
 // The enabled cameras, lights and renderers, in the order they were enabled; the renderer walks
 // these instead of the scene.
+#include "engine/render/Fwd.h"
+
 #include <algorithm>
 #include <vector>
-
-namespace Engine {
-class Camera;
-class Light;
-class Renderer;
-} // namespace Engine
 
 namespace Engine::Detail {
 

@@ -67,29 +67,36 @@ void main() {
 }
 )";
 
-// Vertex-coloured, textured triangles: the interface, particles and trails.
+// Vertex-coloured, textured triangles: the interface, particles and trails. Each vertex names the
+// slot of its batch's material colour, and the box its texture coordinates are clamped to (where
+// its texture lies in an atlas).
+inline constexpr int ColoredSlots = 16;
 inline constexpr const char* ColoredVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec4 aColor;
 layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aClamp; // min xy, max zw
+layout(location = 4) in int aSlot;
 uniform mat4 uViewProjection;
+uniform vec4 uSlotColors[16];
 out vec4 vColor;
 out vec2 vUv;
+flat out vec4 vClamp;
 void main() {
     gl_Position = uViewProjection * vec4(aPosition, 1.0);
-    vColor = aColor;
+    vColor = aColor * uSlotColors[aSlot];
     vUv = aUv;
+    vClamp = aClamp;
 }
 )";
 
 inline constexpr const char* ColoredFragment = R"(
 in vec4 vColor;
 in vec2 vUv;
-uniform vec4 uColor;
+flat in vec4 vClamp;
 uniform sampler2D uMainTex;
-uniform vec4 uMainTexST; // scale xy, offset zw
 out vec4 oColor;
-void main() { oColor = vColor * uColor * texture(uMainTex, vUv * uMainTexST.xy + uMainTexST.zw); }
+void main() { oColor = vColor * texture(uMainTex, clamp(vUv, vClamp.xy, vClamp.zw)); }
 )";
 
 // A triangle over the whole target; the sky reads the view direction of each pixel.

@@ -82,6 +82,10 @@ TEST_F(SavedPlayerData, TheEndOfTheFramePutsAChangeOnDisk) {
     MData* data = Enable();
     data->Level.Value(7);
     runtime.Step();
+    // The frame's end hands the change to the store's writer; Save only waits for that write.
+    const Engine::PreferencesStore::FlushReport report = Engine::PlayerPrefs::Store().Flushed();
+    EXPECT_EQ(report.handedOver, report.changes);
+    ASSERT_TRUE(Engine::PlayerPrefs::Store().Save());
     std::ifstream file(dataFolder / Engine::PlayerPrefs::FileName);
     const std::string text(std::istreambuf_iterator<char>(file), {});
     EXPECT_NE(text.find("\"Level\":7"), std::string::npos) << text;

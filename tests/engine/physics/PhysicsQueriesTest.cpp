@@ -117,8 +117,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---------------------------------------------------------------- masks, limits and triggers
 
+// The layers a game would define at start-up.
 class Queries : public ::testing::Test {
 protected:
+    Queries() {
+        LayerMask::DefineLayer(8, "tank");
+        LayerMask::DefineLayer(9, "cell");
+    }
     Runtime runtime;
     // A wall at z = `z` on the named layer.
     BoxCollider* Wall(float z, const char* layer) {
@@ -131,7 +136,7 @@ protected:
     static Ray Forward() { return Ray({0, 0, 0}, {0, 0, 1}); }
 };
 
-TEST_F(Queries, LayerNamesOfTheProjectExistAndUnknownNamesAreMinusOne) {
+TEST_F(Queries, DefinedLayerNamesAreFoundAndUnknownNamesAreMinusOne) {
     EXPECT_EQ(LayerMask::NameToLayer("tank"), 8);
     EXPECT_EQ(LayerMask::NameToLayer("cell"), 9);
     EXPECT_EQ(LayerMask::NameToLayer("bridge"), -1);

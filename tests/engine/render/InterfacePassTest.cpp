@@ -117,6 +117,109 @@ INSTANTIATE_TEST_SUITE_P(
         BatchCase{"TheBatchTextureBeforeTheMaterials", White, true, true, true, White, Red, White}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A texture of one colour, sampled the way the interface's own textures are (clamped, bilinear).
+std::unique_ptr<Texture2D> Plain(const Color& color, int size = 4) {
+    auto texture = std::make_unique<Texture2D>(size, size);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            texture->SetPixel(x, y, color);
+    texture->wrapMode(TextureWrapMode::Clamp);
+    return texture;
+}
+
+TEST_F(Interface, BatchesOfDifferentTexturesAndMaterialsAreDrawnTogetherAndInOrder) {
+    const auto first = Plain(White), second = Plain(White);
+    const Color palette[] = {Red, {0, 0, 1, 1}, {0, 1, 0, 1}, {0, 1, 1, 1}, {1, 1, 0, 1}, {1, 0, 1, 1}};
+    // Twelve strips from the left, each over half of the one before, each a mesh of its own, with
+    // the two textures in turn and six material colours.
+    for (int i = 0; i < 12; ++i) {
+        const float left = 10.0f * i;
+        source.overlays.push_back(Rectangle({left, 0}, {left + 20, Height}, 0, White,
+                                            i % 2 ? second.get() : first.get(), Paint(palette[i % 6])));
+    }
+    const auto image = Frame();
+    EXPECT_EQ(renderer->LastFrame().drawCalls, 1);
+    for (int i = 0; i < 12; ++i) {
+        const int x = 10 * i + 12; // the right half of strip i, under the left half of strip i + 1
+        EXPECT_TRUE(Near(Mean(*image, x, 10, x + 6, Height - 10), palette[std::min(i + 1, 11) % 6]))
+            << "at strip " << i;
+    }
+}
+
+// What one draw cannot hold starts another: more material colours than its slots, or a texture
+// that cannot go into the shared atlas (wrapped, point-sampled).
+struct SplitCase {
+    const char* name;
+    int colours;
+    TextureWrapMode wrap;
+    FilterMode filter;
+    int drawCalls;
+};
+
+class Splits : public Interface, public ::testing::WithParamInterface<SplitCase> {};
+
+TEST_P(Splits, StartAnotherDraw) {
+    const SplitCase& c = GetParam();
+    const auto shared = Plain(White), odd = Plain(White);
+    odd->wrapMode(c.wrap);
+    odd->filterMode(c.filter);
+    for (int i = 0; i < c.colours; ++i)
+        source.overlays.push_back(Rectangle({static_cast<float>(i), 0}, {static_cast<float>(i + 1), 10}, 0,
+                                            White, shared.get(), Paint({1, 1, i / 100.0f, 1})));
+    source.overlays.push_back(Rectangle({0, 20}, {10, 30}, 0, White, odd.get()));
+    source.overlays.push_back(Rectangle({0, 40}, {10, 50}, 0, White, shared.get()));
+    Frame();
+    EXPECT_EQ(renderer->LastFrame().drawCalls, c.drawCalls);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Splits,
+    ::testing::Values(SplitCase{"AllInOne", 15, TextureWrapMode::Clamp, FilterMode::Bilinear, 1},
+                      SplitCase{"SeventeenColours", 17, TextureWrapMode::Clamp, FilterMode::Bilinear, 2},
+                      SplitCase{"AWrappedTexture", 3, TextureWrapMode::Repeat, FilterMode::Bilinear, 3},
+                      SplitCase{"APointSampledTexture", 3, TextureWrapMode::Clamp, FilterMode::Point, 3}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Coordinates past the edges: a clamped texture from the atlas shows its edge texels (not its
+// neighbours in the atlas), a wrapped one repeats.
+TEST_F(Interface, TextureCoordinatesPastTheEdgesClampOrWrapAsTheTextureSays) {
+    Texture2D halves(2, 1); // red | green
+    halves.SetPixel(0, 0, Red);
+    halves.SetPixel(1, 0, {0, 1, 0, 1});
+    halves.filterMode(FilterMode::Point);
+    halves.wrapMode(TextureWrapMode::Repeat);
+    const auto clamped = Plain(Red, 2);
+    clamped->SetPixel(1, 0, {0, 1, 0, 1});
+    clamped->SetPixel(1, 1, {0, 1, 0, 1}); // red | green, sampled bilinearly
+    // Across the width u runs from -1 to 2: three times the texture's width.
+    auto across = [](InterfaceMesh mesh) {
+        for (InterfaceVertex& v : mesh.vertices)
+            v.uv.x = v.uv.x * 3 - 1;
+        return mesh;
+    };
+    source.overlays.push_back(across(Rectangle({0, 0}, {Width, Height / 2}, 0, White, &halves)));
+    source.overlays.push_back(across(Rectangle({0, Height / 2}, {Width, Height}, 0, White, clamped.get())));
+    const auto image = Frame();
+    const int third = Width / 3, sixth = Width / 6;
+    const auto wrapped = [&](int x) { return Mean(*image, x - 3, 10, x + 3, Height / 2 - 10); };
+    const auto edge = [&](int x) { return Mean(*image, x - 3, Height / 2 + 10, x + 3, Height - 10); };
+    EXPECT_TRUE(Near(wrapped(sixth / 2), Red)) << "u = -0.75 wraps to 0.25";
+    EXPECT_TRUE(Near(wrapped(third - sixth / 2), {0, 1, 0, 1})) << "u = -0.25 wraps to 0.75";
+    EXPECT_TRUE(Near(wrapped(2 * third + sixth / 2), Red)) << "u = 1.25 wraps to 0.25";
+    EXPECT_TRUE(Near(edge(sixth), Red)) << "left of the texture: its left texel";
+    EXPECT_TRUE(Near(edge(Width - sixth), {0, 1, 0, 1})) << "right of it: its right texel";
+}
+
+// Its GPU side is made in the middle of the overlays, which still go to the screen.
+TEST_F(Interface, ARenderTextureFirstSampledByTheInterfaceLeavesTheFrameWhereItIsDrawn) {
+    RenderTexture never(32, 32, 0);
+    source.overlays.push_back(Rectangle({0, 0}, {Width / 2, Height}, 0, {0, 1, 0, 1}));
+    source.overlays.push_back(Rectangle({Width / 2, 0}, {Width, Height}, 0, White, &never));
+    const auto image = Frame();
+    EXPECT_TRUE(never.IsCreated());
+    EXPECT_TRUE(Near(Mean(*image, 10, 10, Width / 2 - 10, Height - 10), {0, 1, 0, 1}));
+}
+
 TEST_F(Interface, WorldMeshesAreDrawnByEachCameraAndHiddenByWhatIsInFront) {
     camera->orthographic(true);
     camera->orthographicSize(1);

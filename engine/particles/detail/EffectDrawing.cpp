@@ -1,7 +1,9 @@
-#include "engine/render/detail/EffectGeometry.h"
+#include "engine/particles/detail/EffectDrawing.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/particles/TrailRenderer.h"
+#include "engine/render/EffectPass.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,8 +35,7 @@ InterfaceBatch& OpenBatch(InterfaceMesh& out) {
     return out.batches.back();
 }
 
-} // namespace
-
+// World boxes around what each would draw; false when it draws nothing.
 bool EffectBounds(const ParticleSystem& system, Bounds& bounds) {
     const std::vector<Particle>& particles = system.Particles();
     if (particles.empty()) return false;
@@ -60,7 +61,9 @@ bool EffectBounds(const TrailRenderer& trail, Bounds& bounds) {
     return true;
 }
 
-void AppendEffect(const ParticleSystem& system, const Viewer& viewer, InterfaceMesh& out) {
+// Each appends its triangles to `out` as one untextured batch.
+// One quad per particle, square to the view and as wide as the particle's size, in its colour.
+void AppendEffect(const ParticleSystem& system, const EffectView& viewer, InterfaceMesh& out) {
     InterfaceBatch& batch = OpenBatch(out);
     const Matrix4x4 toWorld = system.SimulationToWorld();
     for (const Particle& p : system.Particles()) {
@@ -77,7 +80,8 @@ void AppendEffect(const ParticleSystem& system, const Viewer& viewer, InterfaceM
     }
 }
 
-void AppendEffect(const TrailRenderer& trail, const Viewer& viewer, InterfaceMesh& out) {
+// A strip through the trail's points, turned towards the viewer, in their colours and widths.
+void AppendEffect(const TrailRenderer& trail, const EffectView& viewer, InterfaceMesh& out) {
     const int count = trail.positionCount();
     if (count < 2) return;
     InterfaceBatch& batch = OpenBatch(out);
@@ -106,6 +110,37 @@ void AppendEffect(const TrailRenderer& trail, const Viewer& viewer, InterfaceMes
         out.indices.insert(out.indices.end(), {a, a + 1, a + 3, a, a + 3, a + 2});
         batch.indexCount += 6;
     }
+}
+
+// Every enabled system and trail on a layer the camera shows, inside its view.
+class ParticleEffects final : public EffectSource {
+public:
+    ~ParticleEffects() {
+        if (EffectPass::Source() == this) EffectPass::Source(nullptr);
+    }
+    void Gather(const EffectView& view, EffectGeometry& out) override {
+        for (const ParticleSystem* system : ParticleSystem::AllSystems())
+            Add(*system, view, out);
+        for (const TrailRenderer* trail : TrailRenderer::AllTrails())
+            Add(*trail, view, out);
+    }
+
+private:
+    template <class Effect>
+    static void Add(const Effect& effect, const EffectView& view, EffectGeometry& out) {
+        Bounds bounds;
+        if (!view.Shows(effect.gameObject().layer()) || !EffectBounds(effect, bounds) || !view.Sees(bounds))
+            return;
+        AppendEffect(effect, view, out);
+        out.centres.push_back(bounds.center());
+    }
+};
+
+} // namespace
+
+void ProvideEffects() {
+    static ParticleEffects effects;
+    EffectPass::Source(&effects);
 }
 
 } // namespace Engine::Detail

@@ -4,6 +4,7 @@
 #include "engine/assets/AssetError.h"
 #include "engine/assets/DataFolder.h"
 #include "engine/assets/PlayerPrefs.h"
+#include "engine/assets/ProjectSettings.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneManager.h"
 #include "engine/audio/SdlMixerDevice.h"
@@ -85,11 +86,17 @@ int Run(const App::CommandLine& options) {
 
     // Headless runs step a manual clock one frame at a time, so a scripted run replays exactly.
     Engine::Runtime runtime(options.headless ? nullptr : std::make_unique<Engine::SystemClock>());
-    // The game's physics layers, by the names its content and code use.
-    Engine::LayerMask::DefineLayer(8, "tank");
-    Engine::LayerMask::DefineLayer(9, "cell");
+    // The content's project settings name the physics layers that the rest of the content uses.
+    Engine::Resources::Root(options.assetsDir.empty() ? TANKMERGE_DEFAULT_ASSETS : options.assetsDir);
+    const Engine::ProjectSettings* settings = nullptr;
+    try {
+        settings = Engine::ProjectSettings::Apply();
+    } catch (const Engine::AssetError& e) {
+        return Fail(e.what());
+    }
+    if (!settings) return Fail((Engine::Resources::Root() / "ProjectSettings.json").string() + ": missing");
     Engine::WindowOptions window;
-    window.title = "Tank Merge";
+    window.title = settings->productName;
     window.headless = options.headless;
     std::string error;
     std::unique_ptr<Engine::RenderSystem> renderer = Engine::RenderSystem::Open(window, error);
@@ -114,7 +121,6 @@ int Run(const App::CommandLine& options) {
     Engine::PlayerPrefs::Open(Engine::DataFolder::Resolve(options.dataDir));
     StopOnSignals();
 
-    Engine::Resources::Root(options.assetsDir.empty() ? TANKMERGE_DEFAULT_ASSETS : options.assetsDir);
     try {
         Engine::SceneManager::LoadScene(FirstScene);
     } catch (const Engine::AssetError& e) {

@@ -30,6 +30,12 @@ bool AnimatorStateInfo::IsName(std::string_view name) const {
     return hash == shortNameHash || hash == fullPathHash;
 }
 
+void Animator::CheckLayer(int layer) {
+    if (layer != 0)
+        throw ArgumentOutOfRangeException("Animator has one layer, 0; asked for layer " +
+                                          std::to_string(layer));
+}
+
 int Animator::StringToHash(std::string_view name) {
     std::uint32_t c = 0xFFFFFFFFu;
     for (unsigned char ch : name)
@@ -88,9 +94,7 @@ void Animator::Play(const std::string& state) {
 }
 
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
-    if (layer != 0)
-        throw ArgumentOutOfRangeException("Animator has one layer, 0; asked for layer " +
-                                          std::to_string(layer));
+    CheckLayer(layer);
     if (!controller || _playing != controller || _state < 0) return {};
     const AnimatorState& state = controller->states[_state];
     const float length = state.clip ? state.clip->length : 0.0f;
@@ -100,6 +104,15 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
             length,
             state.speed,
             state.clip && state.clip->loop};
+}
+
+bool Animator::HasState(int layer, int stateID) const {
+    CheckLayer(layer);
+    if (!controller) return false;
+    return std::any_of(
+        controller->states.begin(), controller->states.end(), [stateID](const AnimatorState& s) {
+            return StringToHash(s.name) == stateID || StringToHash("Base Layer." + s.name) == stateID;
+        });
 }
 
 std::uint64_t Animator::AddStateEnteredListener(std::function<void(const AnimatorStateInfo&)> fn) {

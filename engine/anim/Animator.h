@@ -55,6 +55,9 @@ public:
     void Play(const std::string& state);
     // The current state; the animator has one layer, 0, and other layers throw.
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
+    // Whether the controller has a state whose name, or full path, has that hash; other layers
+    // than 0 throw.
+    bool HasState(int layer, int stateID) const;
     // Called with the new state each time one is entered. Returns an id for removal.
     std::uint64_t AddStateEnteredListener(std::function<void(const AnimatorStateInfo&)> fn);
     void RemoveStateEnteredListener(std::uint64_t id);
@@ -64,6 +67,7 @@ protected:
     void Update() override;
 
 private:
+    static void CheckLayer(int layer);
     // Starts the controller afresh when it is not the one playing (set or swapped since).
     void Ensure();
     int Parameter(const std::string& name) const;

@@ -86,14 +86,14 @@ Component* GameObject::AddComponent(const TypeInfo& type) {
 
 Component* GameObject::GetComponent(const TypeInfo& type) const {
     for (const auto& c : _components)
-        if (Usable(*c) && c->GetType().IsA(type)) return c.get();
+        if (Usable(*c) && type.IsInstance(*c)) return c.get();
     return nullptr;
 }
 
 std::vector<Component*> GameObject::Components(const TypeInfo& type) const {
     std::vector<Component*> out;
     for (const auto& c : _components)
-        if (Usable(*c) && c->GetType().IsA(type)) out.push_back(c.get());
+        if (Usable(*c) && type.IsInstance(*c)) out.push_back(c.get());
     return out;
 }
 

@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace Engine {
@@ -47,13 +48,14 @@ public:
         return AddComponent<T>();
     }
 
-    // Own object: first component that is a T (exact class or derived).
-    template <class T> T* GetComponent() const { return static_cast<T*>(GetComponent(T::StaticType())); }
+    // Own object: first component that is a T (exact class or derived, or implementing the
+    // interface T).
+    template <class T> T* GetComponent() const { return As<T>(GetComponent(T::StaticType())); }
     Component* GetComponent(const TypeInfo& type) const;
     template <class T> std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (Component* c : Components(T::StaticType()))
-            out.push_back(static_cast<T*>(c));
+            out.push_back(As<T>(c));
         return out;
     }
     std::vector<Component*> Components(const TypeInfo& type) const;
@@ -61,19 +63,19 @@ public:
 
     // This object first, then its descendants in pre-order; inactive objects only when asked.
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
-        return static_cast<T*>(GetComponentInChildren(T::StaticType(), includeInactive));
+        return As<T>(GetComponentInChildren(T::StaticType(), includeInactive));
     }
     Component* GetComponentInChildren(const TypeInfo& type, bool includeInactive) const;
     template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
         for (Component* c : ComponentsInChildren(T::StaticType(), includeInactive))
-            out.push_back(static_cast<T*>(c));
+            out.push_back(As<T>(c));
         return out;
     }
     std::vector<Component*> ComponentsInChildren(const TypeInfo& type, bool includeInactive) const;
     // This object first, then its parents upwards.
     template <class T> T* GetComponentInParent() const {
-        return static_cast<T*>(GetComponentInParent(T::StaticType()));
+        return As<T>(GetComponentInParent(T::StaticType()));
     }
     Component* GetComponentInParent(const TypeInfo& type) const;
 
@@ -81,14 +83,12 @@ public:
     Listeners& OnDeactivated() { return _onDeactivated; }
 
     // First active object holding a T in the loaded scenes, in scene, root and hierarchy order.
-    template <class T> static T* FindObjectOfType() {
-        return static_cast<T*>(FindObjectOfType(T::StaticType()));
-    }
+    template <class T> static T* FindObjectOfType() { return As<T>(FindObjectOfType(T::StaticType())); }
     static Component* FindObjectOfType(const TypeInfo& type);
     template <class T> static std::vector<T*> FindObjectsOfType() {
         std::vector<T*> out;
         for (Component* c : FindObjectsOfType(T::StaticType()))
-            out.push_back(static_cast<T*>(c));
+            out.push_back(As<T>(c));
         return out;
     }
     static std::vector<Component*> FindObjectsOfType(const TypeInfo& type);
@@ -96,6 +96,14 @@ public:
     static std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag);
 
 private:
+    // A component found by type as a T: a class of the component chain, or an interface.
+    template <class T> static T* As(Component* c) {
+        if constexpr (std::is_base_of_v<Component, T>)
+            return static_cast<T*>(c);
+        else
+            return dynamic_cast<T*>(c);
+    }
+
     friend class Runtime;
     friend class Transform;
     friend class Scene;

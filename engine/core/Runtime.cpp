@@ -185,7 +185,9 @@ void Runtime::RunTimers() {
 }
 
 void Runtime::RunTimers(std::map<std::pair<double, std::uint64_t>, Timer>& timers, double now) {
-    std::vector<std::pair<double, std::uint64_t>> due;
+    // The list's room is kept from frame to frame, so that due timers cost no allocation.
+    std::vector<std::pair<double, std::uint64_t>> due = std::move(_dueTimers);
+    due.clear();
     for (auto& [key, timer] : timers) {
         if (key.first > now + 1e-9) break;
         if (timer.minFrame <= _frameCount || !*timer.live) due.push_back(key);
@@ -199,6 +201,7 @@ void Runtime::RunTimers(std::map<std::pair<double, std::uint64_t>, Timer>& timer
         *timer.live = false;
         Guard("timer", timer.fn);
     }
+    _dueTimers = std::move(due);
 }
 
 // ---------------------------------------------------------------- scenes

@@ -216,6 +216,7 @@ private:
     std::array<Listeners, FramePhaseCount> _phaseHooks;
     std::array<std::vector<Scheduled>, FramePhaseCount> _scheduled;
     std::map<std::pair<double, std::uint64_t>, Timer> _gameTimers, _realTimers;
+    std::vector<std::pair<double, std::uint64_t>> _dueTimers; // room reused by RunTimers
     std::uint64_t _timerSeq = 0;
     Listeners _onQuit;
     Listeners _onPause;

@@ -1,5 +1,7 @@
 #include "engine/core/Types.h"
 
+#include "engine/core/Object.h"
+
 #include <deque>
 #include <unordered_map>
 
@@ -9,6 +11,10 @@ bool TypeInfo::IsA(const TypeInfo& other) const {
     for (const TypeInfo* t = this; t; t = t->base)
         if (t == &other) return true;
     return false;
+}
+
+bool TypeInfo::IsInstance(const Object& object) const {
+    return implementedBy ? implementedBy(object) : object.GetType().IsA(*this);
 }
 
 const AttributeInfo* TypeInfo::FindAttribute(std::string_view name) const {

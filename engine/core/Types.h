@@ -2,7 +2,9 @@
 // The type registry: every engine-visible class and record with its dotted name, short name,
 // base, abstract flag, factory, serialised fields, class attributes and the engine hooks it
 // declares itself. Classes join it through ENGINE_TYPE (inside the class) and ENGINE_REGISTER
-// (in one .cpp, so that the class is known before anything asks for it by name).
+// (in one .cpp, so that the class is known before anything asks for it by name). Interfaces (plain
+// abstract classes that components implement beside their one base) join through ENGINE_INTERFACE,
+// so that look-ups by a class known only at run time find their implementers too.
 #include "engine/core/TypeName.h"
 
 #include <any>
@@ -41,9 +43,13 @@ struct TypeInfo {
     std::vector<FieldInfo> fields;                    // base fields first
     std::vector<AttributeInfo> attributes;            // this class's own attributes
     std::vector<std::string> declaredHooks;           // engine hooks this class declares itself
+    // Set for interfaces only: whether an object implements this interface.
+    std::function<bool(const Object&)> implementedBy;
 
-    // True when this type is `other` or derives from it.
+    // True when this type is `other` or derives from it (the base chain; interfaces aside).
     bool IsA(const TypeInfo& other) const;
+    // True when the object's class is this type or derives from it, or implements this interface.
+    bool IsInstance(const Object& object) const;
     const AttributeInfo* FindAttribute(std::string_view name) const;
     const FieldInfo* FindField(std::string_view name) const;
 };
@@ -86,8 +92,16 @@ template <class R, class C, class... A> struct MemberOwner<R (C::*)(A...) noexce
 } // namespace Detail
 
 template <class T, class Base> const TypeInfo& RegisterType() {
-    TypeInfo info{
-        FullTypeName<T>(), ShortTypeName<T>(), std::type_index(typeid(T)), nullptr, false, {}, {}, {}, {}};
+    TypeInfo info{FullTypeName<T>(),
+                  ShortTypeName<T>(),
+                  std::type_index(typeid(T)),
+                  nullptr,
+                  false,
+                  {},
+                  {},
+                  {},
+                  {},
+                  {}};
     if constexpr (!std::is_void_v<Base>) {
         info.base = &Base::StaticType();
         info.fields = info.base->fields;
@@ -105,6 +119,13 @@ template <class T, class Base> const TypeInfo& RegisterType() {
         }
     }
     return added;
+}
+
+template <class I> const TypeInfo& RegisterInterface() {
+    TypeInfo info{
+        FullTypeName<I>(), ShortTypeName<I>(), std::type_index(typeid(I)), nullptr, true, {}, {}, {}, {}, {}};
+    info.implementedBy = [](const Object& object) { return dynamic_cast<const I*>(&object) != nullptr; };
+    return Types::Add(std::move(info));
 }
 
 } // namespace Engine
@@ -150,6 +171,17 @@ private:
 public:                                                                                                      \
     static const ::Engine::TypeInfo& StaticType() {                                                          \
         static const ::Engine::TypeInfo& info = ::Engine::RegisterType<Self, void>();                        \
+        return info;                                                                                         \
+    }                                                                                                        \
+                                                                                                             \
+private:
+
+// An interface that components implement (no Object base): ENGINE_INTERFACE(IPoolable) inside it,
+// ENGINE_REGISTER(IPoolable) in one .cpp; its header includes engine/core/Object.h.
+#define ENGINE_INTERFACE(Self)                                                                               \
+public:                                                                                                      \
+    static const ::Engine::TypeInfo& StaticType() {                                                          \
+        static const ::Engine::TypeInfo& info = ::Engine::RegisterInterface<Self>();                         \
         return info;                                                                                         \
     }                                                                                                        \
                                                                                                              \

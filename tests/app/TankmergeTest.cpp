@@ -77,7 +77,7 @@ TEST_F(Program, MissingContentIsOneErrorLineAndExitCodeOne) {
     const Outcome run = Tankmerge(dir, "--headless --frames 1 --assets " + dir.string());
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.errors.rfind("tankmerge: ", 0), 0u) << run.errors;
-    EXPECT_NE(run.errors.find("Scenes/EngineSample.json"), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find("ProjectSettings.json"), std::string::npos) << run.errors;
     EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
 }
 

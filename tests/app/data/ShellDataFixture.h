@@ -2,6 +2,7 @@
 // A fresh engine run with the log captured, the preferences store open in a folder of its own and
 // the game's content as the resources folder.
 #include "engine/assets/PlayerPrefs.h"
+#include "engine/assets/ProjectSettings.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -23,6 +24,7 @@ protected:
         dataFolder = ::mkdtemp(pattern.data());
         Engine::PlayerPrefs::Open(dataFolder);
         Engine::Resources::Root(TANKMERGE_ASSETS);
+        Engine::ProjectSettings::Apply(); // the layers the content names
     }
     ~ShellDataTest() override {
         Engine::PlayerPrefs::Close();

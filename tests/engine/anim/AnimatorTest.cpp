@@ -113,6 +113,16 @@ TEST_F(AnimatorTest, EnablingAgainStartsOverFromTheDefaultState) {
 
 TEST_F(AnimatorTest, HasOneLayer) {
     EXPECT_THROW(animator->GetCurrentAnimatorStateInfo(1), Engine::ArgumentOutOfRangeException);
+    EXPECT_THROW(animator->HasState(1, Animator::StringToHash("Open")), Engine::ArgumentOutOfRangeException);
+}
+
+TEST_F(AnimatorTest, KnowsItsStatesByTheHashOfTheirNameOrPath) {
+    EXPECT_TRUE(animator->HasState(0, Animator::StringToHash("Open")));
+    EXPECT_TRUE(animator->HasState(0, Animator::StringToHash("Base Layer.Idle")));
+    EXPECT_FALSE(animator->HasState(0, Animator::StringToHash("open"))) << "that is the clip and the trigger";
+    EXPECT_FALSE(animator->HasState(0, Animator::StringToHash("Close")));
+    animator->controller = nullptr;
+    EXPECT_FALSE(animator->HasState(0, Animator::StringToHash("Open")));
 }
 
 TEST(AnimatorHash, IsTheCrc32OfTheName) {

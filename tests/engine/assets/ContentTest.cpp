@@ -1,5 +1,6 @@
 // Every content file of the game is read as the game reads it, so that broken content fails here.
 #include "engine/assets/AssetError.h"
+#include "engine/assets/ProjectSettings.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Runtime.h"
 
@@ -15,6 +16,8 @@ TEST(Content, EveryFileUnderAssetsLoads) {
     Engine::Runtime runtime;
     const fs::path root = TANKMERGE_ASSETS;
     Engine::Resources::Root(root);
+    // The game's layers come first: the rest of the content names them.
+    ASSERT_NE(Engine::ProjectSettings::Apply(), nullptr);
     int checked = 0;
     std::string unread;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {

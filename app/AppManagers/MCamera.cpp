@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/input/Screen.h"
+#include "engine/core/Screen.h"
 
 ENGINE_REGISTER(Quarvin::Ostrand::AppManagers::MCamera);
 

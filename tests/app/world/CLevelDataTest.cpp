@@ -4,6 +4,7 @@
 
 #include "app/Configs/LevelsConfig.h"
 #include "engine/assets/Instantiate.h"
+#include "engine/assets/ProjectSettings.h"
 
 namespace {
 
@@ -63,6 +64,7 @@ TEST_P(ShippedLevel, HoldsEveryPartItsRootLooksUp) {
     Engine::Runtime runtime;
     Engine::LogCapture log;
     Engine::Resources::Root(TANKMERGE_ASSETS);
+    Engine::ProjectSettings::Apply(); // the layers the levels name
     const auto* config =
         Engine::Resources::Load<Quarvin::Ostrand::Configs::LevelsConfig>("Configs/LevelsConfig");
     ASSERT_NE(config, nullptr);

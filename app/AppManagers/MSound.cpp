@@ -3,10 +3,12 @@
 #include "app/AppManagers/MData.h"
 #include "app/Configs/SoundsConfig.h"
 #include "engine/assets/Enums.h"
+#include "engine/assets/Serialization.h"
 #include "engine/core/Log.h"
 #include "framework/common/Managers.h"
 
 ENGINE_REGISTER(Quarvin::Ostrand::AppManagers::MSound);
+ENGINE_SERIALIZABLE(Engine::Ref<Quarvin::Ostrand::Configs::SoundsConfig>, Engine::Ref<Engine::AudioSource>);
 
 namespace Quarvin::Ostrand::AppManagers {
 

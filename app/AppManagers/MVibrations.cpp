@@ -3,12 +3,14 @@
 #include "app/AppManagers/MData.h"
 #include "app/Configs/VibrationsConfig.h"
 #include "engine/assets/Enums.h"
+#include "engine/assets/Serialization.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/services/Haptics.h"
 #include "framework/common/Managers.h"
 
 ENGINE_REGISTER(Quarvin::Ostrand::AppManagers::MVibrations);
+ENGINE_SERIALIZABLE(Engine::Ref<Quarvin::Ostrand::Configs::VibrationsConfig>);
 
 namespace Quarvin::Ostrand::AppManagers {
 

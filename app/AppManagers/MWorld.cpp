@@ -56,6 +56,18 @@ Engine::Task<> MWorld::LoadLevel() {
     return Load();
 }
 
+Engine::Task<bool> MWorld::LoadLevelOrReport() {
+    try {
+        co_await LoadLevel();
+        co_return true;
+    } catch (const Engine::OperationCanceledException&) {
+        throw;
+    } catch (const std::exception& e) {
+        Engine::Debug::LogException(e);
+    }
+    co_return false;
+}
+
 Engine::Task<> MWorld::Load() {
     co_await Engine::WaitUntil([this] { return !_loading; });
     _loading = true;

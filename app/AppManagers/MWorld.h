@@ -35,6 +35,10 @@ public:
 
     // Clears the current level and loads the level of MData::Level. Ends with the load's error.
     Engine::Task<> LoadLevel();
+    // The same, but a load that fails is logged (its error's type and text) instead of ending the
+    // caller, so that the game goes on without a level and a later load can try again. True when
+    // the level was loaded.
+    Engine::Task<bool> LoadLevelOrReport();
     bool IsFirstLevel(int levelIndex) const { return levelIndex == 0; }
 
 protected:

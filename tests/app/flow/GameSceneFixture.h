@@ -36,7 +36,10 @@ protected:
         Engine::PlayerPrefs::Open(folder / "data");
         Engine::Analytics::Install(analytics);
         Engine::Haptics::Install(haptics);
-        Engine::GameObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
+        // As the game makes it: kept across the scene loads.
+        Engine::GameObject* events = Engine::GameObject::Create("EventSystem");
+        events->AddComponent<Engine::EventSystem>();
+        runtime.DontDestroyOnLoad(*events);
     }
     ~GameSceneTest() override {
         Engine::PlayerPrefs::Close();

@@ -83,6 +83,32 @@ TEST_F(StartUp, AFirstLevelThatCannotBeLoadedIsLoggedAndTheGameStillStarts) {
     EXPECT_TRUE(screens().TryGet<Quarvin::Ostrand::TopPanel>()) << "the player can restart from here";
 }
 
+// The sound manager without its configuration: its own lines at once, the registry's time-out
+// lines after 30 s, and the game starts without sound.
+TEST_F(StartUp, AManagerThatCannotStartIsReportedAndTheLoaderGoesOnAfterTheTimeOut) {
+    const std::filesystem::path scene = CopyContent() / "Scenes" / "GameProd.json";
+    std::stringstream text;
+    text << std::ifstream(scene).rdbuf();
+    Engine::Json json = Engine::Json::parse(text.str());
+    for (auto& object : json["objects"])
+        if (object["name"] == "MSound") object["components"][0].erase("_soundsConfig");
+    std::ofstream(scene) << json.dump(2);
+    Engine::Resources::Root(folder / "content");
+    Engine::ProjectSettings::Apply();
+    Engine::SceneManager::LoadScene("Loading");
+    runtime.RunFor(1.0);
+    const std::vector<std::string> errors = log.Messages(Engine::LogType::Error);
+    EXPECT_EQ(errors, (std::vector<std::string>{"[SoundManager]: SoundConfig is not stated",
+                                                "[SoundManager]: Couldn't initialize due to errors"}));
+    EXPECT_FALSE(AppCore::AppInitialized().Value()) << "waiting for the sound manager";
+    ASSERT_TRUE(runtime.RunUntil([] { return AppCore::AppInitialized().Value(); }, 40));
+    EXPECT_GE(runtime.clock().Now(), 30.0);
+    EXPECT_EQ(log.Count(Engine::LogType::Error,
+                        "Awaiting for Quarvin.Ostrand.AppManagers.MSound Manager timed out!"),
+              1);
+    ASSERT_TRUE(runtime.RunUntil([this] { return game() && game()->ActiveGameplay.Value(); }, 5));
+}
+
 TEST_F(StartUp, GoingToTheBackgroundWritesTheSavedDataAtOnce) {
     Boot();
     data()->Money.Value(77);

@@ -1,5 +1,7 @@
 // The camera manager's fit to the screen's shape, the billboards and look-at behaviours, and the
 // virtual camera's axis lock.
+#include "framework/FrameworkFixture.h"
+
 #include "app/AppManagers/MCamera.h"
 #include "app/Camera/CBillboard.h"
 #include "app/Camera/LookAtCameraYOnly.h"
@@ -19,7 +21,7 @@ namespace {
 using Quarvin::Ostrand::AppManagers::MCamera;
 using Selvane::Common::ManagersCore::Managers;
 
-class CameraRig : public ::testing::Test {
+class CameraRig : public TestSupport::FrameworkTest {
 protected:
     CameraRig() {
         Engine::GameObject* go = Engine::GameObject::Create("Main Camera");
@@ -30,14 +32,6 @@ protected:
     }
     ~CameraRig() override { Engine::Screen::SetResolution(width, height); }
 
-    template <class T> T* Spawn(const std::string& name, const std::function<void(T&)>& setup = nullptr) {
-        Engine::GameObject* go = Engine::GameObject::Create(name);
-        go->SetActive(false);
-        T* behaviour = go->AddComponent<T>();
-        if (setup) setup(*behaviour);
-        go->SetActive(true);
-        return behaviour;
-    }
     MCamera* StartManager(Engine::Camera* mainCamera, bool fit) {
         return Spawn<MCamera>("MCamera", [&](MCamera& manager) {
             const Engine::TypeInfo& type = MCamera::StaticType();
@@ -48,8 +42,6 @@ protected:
     }
 
     const int width = Engine::Screen::width(), height = Engine::Screen::height();
-    Engine::Runtime runtime;
-    Engine::LogCapture log;
     Engine::Camera* camera = nullptr;
 };
 

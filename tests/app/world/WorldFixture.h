@@ -2,6 +2,8 @@
 // A world over content written by the test: a levels configuration and small level templates in
 // a folder of their own, the saved data in another, and the managers a world needs (MData,
 // MConfig, MWorld) started as the game scene starts them.
+#include "app/data/ShellDataFixture.h"
+
 #include "app/AppManagers/MConfig.h"
 #include "app/AppManagers/MData.h"
 #include "app/AppManagers/MWorld.h"
@@ -38,25 +40,24 @@ inline Engine::Json LevelTemplate(const std::string& name, bool withSurface = tr
                {"children", children}}}}};
 }
 
-class WorldTest : public ::testing::Test {
+class WorldTest : public ShellDataTest {
 protected:
-    WorldTest() {
+    // The content folder of the test, beside the saved data's.
+    static std::filesystem::path MakeFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "shell-world-XXXXXX").string();
-        folder = ::mkdtemp(pattern.data());
-        std::filesystem::create_directories(folder / "content" / "Configs");
-        std::filesystem::create_directories(folder / "content" / "Levels");
-        Engine::PlayerPrefs::Open(folder / "data");
-        Engine::Resources::Root(folder / "content");
-        Write("Configs/CoreConfig.json", {{"class", "Quarvin.Ostrand.Configs.CoreConfig"}});
-    }
-    ~WorldTest() override {
-        Engine::PlayerPrefs::Close();
-        Engine::Resources::UnloadAll();
-        std::filesystem::remove_all(folder);
+        return ::mkdtemp(pattern.data());
     }
 
+    WorldTest() {
+        std::filesystem::create_directories(folder / "Configs");
+        std::filesystem::create_directories(folder / "Levels");
+        Engine::Resources::Root(folder);
+        Write("Configs/CoreConfig.json", {{"class", "Quarvin.Ostrand.Configs.CoreConfig"}});
+    }
+    ~WorldTest() override { std::filesystem::remove_all(folder); }
+
     void Write(const std::string& file, const Engine::Json& json) {
-        std::ofstream(folder / "content" / file) << json.dump(2);
+        std::ofstream(folder / file) << json.dump(2);
     }
     // Levels "L0" ... "L<count-1>" and a configuration listing them.
     void WriteLevels(int count, const std::string& mode = "LoopAll", int x = 0, int y = 0) {
@@ -101,18 +102,7 @@ protected:
         std::string name = level->gameObject().Name();
         return name.substr(0, name.find("(Clone)"));
     }
-    template <class T> T* Spawn(const std::string& name, const std::function<void(T&)>& setup = nullptr) {
-        Engine::GameObject* go = Engine::GameObject::Create(name);
-        go->SetActive(false);
-        T* behaviour = go->AddComponent<T>();
-        if (setup) setup(*behaviour);
-        go->SetActive(true);
-        return behaviour;
-    }
-
-    std::filesystem::path folder;
-    Engine::Runtime runtime;
-    Engine::LogCapture log;
+    const std::filesystem::path folder = MakeFolder();
     Engine::Ref<Quarvin::Ostrand::AppManagers::MData> data;
     Engine::Ref<Quarvin::Ostrand::AppManagers::MWorld> world;
 };

@@ -1,7 +1,9 @@
-// Hot paths of the engine core: per-frame dispatch, checked handles, reactive sets, task resumes.
+// Hot paths of the engine core: per-frame dispatch, checked handles, reactive sets and
+// subscriptions, task resumes, and the cost of a logged call stack.
 #include "engine/async/Delay.h"
 #include "engine/async/Task.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/rx/ReactiveProperty.h"
 
@@ -56,6 +58,24 @@ void ReactiveSet(benchmark::State& state) {
     benchmark::DoNotOptimize(sum);
 }
 BENCHMARK(ReactiveSet)->Arg(1)->Arg(10)->Arg(100);
+
+// A round's subscription: made, tied to a long-lived object, disposed (its listener taken back).
+void SubscribeTiedAndDispose(benchmark::State& state) {
+    Engine::Runtime runtime;
+    Engine::GameObject* manager = Engine::GameObject::Create("manager");
+    Engine::ReactiveProperty<int> property(0);
+    for (auto _ : state)
+        property.Subscribe([](int value) { benchmark::DoNotOptimize(value); }).AddTo(*manager).Dispose();
+    if (manager->OnDestroyed().Count() != 0) state.SkipWithError("listeners left on the object");
+}
+BENCHMARK(SubscribeTiedAndDispose);
+
+// The call stack that every error, assertion and exception record carries.
+void StackTrace(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Engine::Debug::StackTrace());
+}
+BENCHMARK(StackTrace)->Unit(benchmark::kMicrosecond);
 
 // One frame of 1,000 tasks each awaiting the next frame; reported per resume.
 Engine::Task<> WaitFrames(const bool& stop) {

@@ -4,7 +4,7 @@
 // replaced operator new).
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-#include "engine/input/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/pool/SpawnPool.h"
 #include "engine/pool/SpawnPools.h"
 #include "engine/ui/Canvas.h"

@@ -1,5 +1,7 @@
 #include "gui/BaseGameObject.h"
 
+#include "engine/core/GameObject.h"
+
 #include "framework/studio/QuarvinLog.h"
 
 #include <utility>

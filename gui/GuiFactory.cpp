@@ -1,6 +1,7 @@
 #include "gui/GuiFactory.h"
 
 #include "engine/core/Exceptions.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/pool/SpawnPools.h"

@@ -3,6 +3,7 @@
 #include "engine/assets/Enums.h"
 #include "engine/assets/Serialization.h"
 #include "engine/core/Exceptions.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/common/Managers.h"

@@ -1,4 +1,5 @@
 // The shared backdrop: one "Modal" copy just below the topmost dialog while any dialog is shown.
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"

@@ -1,6 +1,8 @@
 // Closing: the records leave the stack at once; the controllers go back to the pool when their
 // close animations end.
 #include "framework/studio/QuarvinLog.h"
+
+#include "engine/core/GameObject.h"
 #include "gui/GuiController.h"
 #include "gui/MGui.h"
 #include "gui/Modal.h"

@@ -1,4 +1,5 @@
 // The full-screen fades of the static canvas's fade layer, and the back key.
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/UiTweens.h"
 #include "gui/MGui.h"

@@ -1,5 +1,6 @@
 #include "gui/UICanvasGroupBase.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "framework/studio/QuarvinLog.h"

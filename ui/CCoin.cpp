@@ -1,5 +1,6 @@
 #include "ui/CCoin.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "framework/studio/U.h"
 

@@ -1,5 +1,7 @@
 #include "ui/CTankLevelView.h"
 
+#include "engine/core/GameObject.h"
+
 #include "game/grid/CTank.h"
 
 ENGINE_REGISTER(Quarvin::Pavrel::Components::CTankLevelView);

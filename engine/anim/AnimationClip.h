@@ -3,14 +3,13 @@
 // their path below the animated root ("" is the root itself, "Body/Barrel" a grandchild). Clips
 // are shared read-only between the components that play them.
 #include "engine/anim/AnimationCurve.h"
+#include "engine/core/Fwd.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace Engine {
-
-class Transform;
 
 enum class AnimatedProperty : std::uint8_t {
     LocalPositionX,

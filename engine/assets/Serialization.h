@@ -23,6 +23,7 @@
 // (an object of the same file, or its first component of the field's class) or
 // {"asset": "Prefabs/Bullet"} (another asset, by resource path).
 #include "engine/assets/AssetError.h"
+#include "engine/assets/Fwd.h"
 #include "engine/core/Object.h"
 #include "engine/core/Types.h"
 
@@ -40,9 +41,6 @@ namespace Engine {
 
 // Objects keep their members in the order they were read or written (declared order for records).
 using Json = nlohmann::ordered_json;
-
-class ReadContext;
-class Repointer;
 
 struct ValueConverter {
     std::string expected; // what the JSON must hold, for refusals: "a number"

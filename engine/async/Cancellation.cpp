@@ -1,6 +1,7 @@
 #include "engine/async/Cancellation.h"
 
 #include "engine/core/Exceptions.h"
+#include "engine/core/Runtime.h"
 
 #include <algorithm>
 #include <utility>

@@ -4,7 +4,7 @@
 // waits. Callbacks run synchronously inside Cancel, in registration order; one that throws is
 // logged and the others still run. Copies of a source or a token share one cancellation.
 #include "engine/async/Fwd.h"
-#include "engine/core/Runtime.h"
+#include "engine/core/FramePhase.h"
 
 #include <cstdint>
 #include <functional>

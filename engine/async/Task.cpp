@@ -66,19 +66,34 @@ void PromiseBase::ReportUnobserved() {
 
 void PromiseBase::Finish() noexcept {
     LeaveBody();
-    if (_detached) {
-        ReportUnobserved();
-        _self.destroy();
+    TaskWaitBase* awaiter = std::exchange(_awaiter, nullptr);
+    if (!_detached) {
+        // Last statement: the awaiter may destroy this frame as it goes on.
+        if (awaiter) awaiter->Complete();
         return;
     }
-    if (Wait* awaiter = std::exchange(_awaiter, nullptr)) awaiter->Complete();
+    // Nobody holds a forgotten task, so its frame stays until the awaiter has taken the result.
+    if (awaiter) awaiter->Complete();
+    ReportUnobserved();
+    _self.destroy();
+}
+
+void PromiseBase::Destroy() noexcept {
+    TaskWaitBase* awaiter = std::exchange(_awaiter, nullptr);
+    _self.destroy();
+    if (awaiter) awaiter->TaskDestroyed();
+}
+
+void TaskWaitBase::TaskDestroyed() {
+    _awaited = nullptr;
+    Fail(std::make_exception_ptr(BrokenPromiseException()));
 }
 
 void PromiseBase::Abandon(PromiseBase* waiting) {
     for (PromiseBase* promise = waiting; promise;) {
         if (promise->_detached) {
             // Destroying the root frame takes the awaited tasks it holds with it.
-            promise->_self.destroy();
+            promise->Destroy();
             return;
         }
         Wait* up = promise->_awaiter;

@@ -6,7 +6,9 @@
 // - The awaiting coroutine resumes synchronously inside the call that completes what it awaited
 //   (a SetResult, a timer, a frame step). The task's error is rethrown to it.
 // - A task owns its frame and is move-only. Destroying a pending task destroys its frame (its
-//   locals unwind, it never resumes); Forget() lets it run on and frees it when it ends.
+//   locals unwind, it never resumes) and fails the coroutine awaiting it, if any, with
+//   BrokenPromiseException; Forget() lets it run on and frees it when it ends (after handing its
+//   result to the coroutine awaiting it).
 // - A task created while a behaviour's engine hook runs, or inside the body of a task owned by a
 //   behaviour, is owned by that behaviour: once the behaviour is destroyed, no more of the body
 //   runs. The pending await throws OperationCanceledException instead (so the locals unwind) and
@@ -82,7 +84,7 @@ private:
         // A body that drops its own task is still running: it goes on detached.
         if (handle.promise().InBody()) return handle.promise().Detach();
         if (handle.done()) handle.promise().ReportUnobserved();
-        handle.destroy();
+        handle.promise().Destroy();
     }
 
     std::coroutine_handle<promise_type> _handle;

@@ -3,6 +3,7 @@
 // advances the manual clock by one second finds one second of sound, with no audio hardware and
 // no waiting. Mixing adds the voices' samples times their volumes, without clipping.
 #include "engine/audio/AudioDevice.h"
+#include "engine/core/Fwd.h"
 #include "engine/core/Listeners.h"
 
 #include <map>
@@ -10,8 +11,6 @@
 #include <vector>
 
 namespace Engine {
-
-class Runtime;
 
 class RecordingAudioDevice final : public AudioDevice {
 public:

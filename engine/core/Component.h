@@ -10,6 +10,10 @@
 
 namespace Engine {
 
+// The class attribute of a component class (and of each class derived from it) that an object may
+// hold only once: adding a second one of the same class throws InvalidOperationException.
+inline constexpr const char* DisallowMultipleComponent = "DisallowMultipleComponent";
+
 class Component : public Object {
     ENGINE_TYPE(Component, Object)
 public:
@@ -68,3 +72,7 @@ private:
 };
 
 } // namespace Engine
+
+// The inline accessors and the look-ups above are defined beside the game object they go through;
+// a file that sees a component sees them too, so no use of them can fail only at link time.
+#include "engine/core/GameObject.h"

@@ -19,6 +19,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The task being awaited was destroyed before it ended, so its result will never come.
+class BrokenPromiseException : public std::logic_error {
+public:
+    BrokenPromiseException() : std::logic_error("The awaited task was destroyed before it completed.") {}
+};
+
 // A required argument was null; carries the parameter's name.
 class ArgumentNullException : public std::invalid_argument {
 public:

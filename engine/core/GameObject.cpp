@@ -14,6 +14,12 @@ bool Usable(const Component& c) {
     return !c.IsDestroyed();
 }
 
+bool OnePerObject(const TypeInfo& type) {
+    for (const TypeInfo* t = &type; t; t = t->base)
+        if (t->FindAttribute(DisallowMultipleComponent)) return true;
+    return false;
+}
+
 // Pre-order walk; `visit` returns true to stop.
 template <class F> bool Walk(const GameObject& go, bool includeInactive, F&& visit) {
     if (!includeInactive && !go.activeInHierarchy()) return false;
@@ -73,6 +79,11 @@ void GameObject::SetActive(bool value) {
 Component* GameObject::AddComponent(const TypeInfo& type) {
     if (!type.factory) throw std::invalid_argument("Cannot add a component of type " + type.fullName);
     if (type.IsA(Transform::StaticType())) return ReplaceTransform(type);
+    if (OnePerObject(type))
+        for (const auto& c : _components)
+            if (Usable(*c) && &c->GetType() == &type)
+                throw InvalidOperationException("Cannot add a second " + type.fullName + " to the object '" +
+                                                Name() + "': the class allows one per object");
     std::unique_ptr<Object> made = type.factory();
     auto* component = dynamic_cast<Component*>(made.get());
     if (!component) throw std::invalid_argument(type.fullName + " is not a component");

@@ -38,6 +38,7 @@ public:
     bool CompareTag(const std::string& t) const { return _tag == t; }
 
     // Adds a component; a behaviour on an active object gets Awake and OnEnable before this returns.
+    // A second component of a class marked DisallowMultipleComponent throws InvalidOperationException.
     // Adding a class derived from Transform (a UI rect transform) replaces the plain Transform in
     // place, keeping its placement, parent and children; handles to the old one read as null.
     template <class T> T* AddComponent() { return static_cast<T*>(AddComponent(T::StaticType())); }
@@ -80,7 +81,7 @@ public:
     Component* GetComponentInParent(const TypeInfo& type) const;
 
     // Called when this object stops being active in the hierarchy (routines stop on it).
-    Listeners& OnDeactivated() { return _onDeactivated; }
+    ListenersView OnDeactivated() { return ListenersView(_onDeactivated); }
 
     // First active object holding a T in the loaded scenes, in scene, root and hierarchy order.
     template <class T> static T* FindObjectOfType() { return As<T>(FindObjectOfType(T::StaticType())); }

@@ -1,9 +1,12 @@
 #pragma once
 // A small ordered list of callbacks with removal by id, safe to change while it is being called:
-// listeners added during a call wait for the next one, removed ones are skipped at once.
+// listeners added during a call wait for the next one, removed ones are skipped at once. A
+// publisher keeps its Listeners to itself and hands out a ListenersView: the way to subscribe,
+// without the power to raise the event.
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <utility>
 
 namespace Engine {
 
@@ -29,6 +32,19 @@ private:
     int _depth = 0;
     bool _dirty = false;
     Id _next = 1;
+};
+
+// The subscribe-only side of a publisher's list; valid while the publisher lives.
+class ListenersView {
+public:
+    explicit ListenersView(Listeners& list) : _list(&list) {}
+    Listeners::Id Add(std::function<void()> fn) { return _list->Add(std::move(fn)); }
+    void Remove(Listeners::Id id) { _list->Remove(id); }
+    bool Empty() const { return _list->Empty(); }
+    std::size_t Count() const { return _list->Count(); }
+
+private:
+    Listeners* _list;
 };
 
 } // namespace Engine

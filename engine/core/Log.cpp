@@ -2,8 +2,14 @@
 
 #include "engine/core/Exceptions.h"
 
+#include <cxxabi.h>
+#include <execinfo.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string_view>
 
 namespace Engine {
 namespace {
@@ -32,11 +38,31 @@ const char* Label(LogType type) {
     }
     return "Log";
 }
+
+// The function of one line of backtrace_symbols ("module(mangled+0x1f) [0x...]"), demangled; the
+// line itself when it names no function.
+std::string FrameName(std::string_view line) {
+    const std::size_t open = line.find('(');
+    const std::size_t plus = line.find('+', open);
+    if (open == std::string_view::npos || plus == std::string_view::npos || plus == open + 1)
+        return std::string(line);
+    const std::string mangled(line.substr(open + 1, plus - open - 1));
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(mangled.c_str(), nullptr, nullptr, &status), std::free);
+    return status == 0 && demangled ? std::string(demangled.get()) : mangled;
+}
+
+bool CarriesStack(LogType type) {
+    return type == LogType::Error || type == LogType::Assert || type == LogType::Exception;
+}
 } // namespace
 
 namespace Debug {
 void Write(LogType type, const std::string& message, const std::string& stackTrace) {
     LogState& s = State();
+    const bool heard = !s.captures.empty() || (s.enabled && !s.handlers.empty());
+    if (stackTrace.empty() && heard && CarriesStack(type)) return Write(type, message, StackTrace());
     for (LogCapture* c : s.captures)
         c->_entries.push_back({type, message, stackTrace});
     if (!s.enabled) return;
@@ -66,7 +92,7 @@ void LogAssertion(const std::string& message) {
     Write(LogType::Assert, message);
 }
 void LogException(const std::exception& e) {
-    Write(LogType::Exception, ExceptionTypeName(e) + ": " + e.what(), StackTrace());
+    Write(LogType::Exception, ExceptionTypeName(e) + ": " + e.what());
 }
 
 bool LogEnabled() {
@@ -87,8 +113,23 @@ void RemoveMessageHandler(int id) {
     h.erase(std::remove_if(h.begin(), h.end(), [id](const auto& p) { return p.first == id; }), h.end());
 }
 
-std::string StackTrace() {
-    return {};
+std::string StackTrace(const std::source_location& where) {
+    constexpr int most = 64;
+    void* frames[most];
+    const int count = backtrace(frames, most);
+    std::unique_ptr<char*, void (*)(void*)> lines(backtrace_symbols(frames, count), std::free);
+    std::vector<std::string> names;
+    for (int i = 0; lines && i < count; ++i)
+        names.push_back(FrameName(lines.get()[i]));
+    // What comes before the log's own frames walks the stack (a sanitiser's hook among them).
+    auto isLog = [](const std::string& name) { return name.starts_with("Engine::Debug::"); };
+    auto first = std::find_if(names.begin(), names.end(), isLog);
+    first = first == names.end() ? names.begin() : std::find_if_not(first, names.end(), isLog);
+    std::string trace;
+    for (auto it = first; it != names.end(); ++it)
+        trace += *it + '\n';
+    if (!trace.empty()) return trace;
+    return Format("at {0} ({1}:{2})\n", where.function_name(), where.file_name(), where.line());
 }
 } // namespace Debug
 

@@ -5,6 +5,7 @@
 #include "engine/core/Format.h"
 
 #include <functional>
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -46,8 +47,11 @@ using MessageHandler = std::function<void(const std::string&, const std::string&
 int AddMessageHandler(MessageHandler handler);
 void RemoveMessageHandler(int id);
 
-// The current call stack as text (empty where the platform cannot tell).
-std::string StackTrace();
+// The current call stack as text, one demangled function a line, innermost first, without the
+// log's own frames; where the platform cannot walk the stack, "at <function> (<file>:<line>)" of
+// the calling code. Errors, assertions and exceptions carry it in their records (plain lines and
+// warnings do not, so that they stay cheap).
+std::string StackTrace(const std::source_location& where = std::source_location::current());
 } // namespace Debug
 
 // Records every message while alive, enabled or not; for tests.

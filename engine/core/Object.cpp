@@ -8,8 +8,13 @@ int nextInstanceId = 0;
 } // namespace
 
 namespace Detail {
-void ThrowMissingReference(const char* what) {
-    throw MissingReferenceException(std::string("The ") + what +
+void ThrowNullReference(std::string_view typeName) {
+    throw MissingReferenceException("The Ref<" + DottedName(typeName) +
+                                    "> is null: it was never given an object.");
+}
+
+void ThrowMissingReference(std::string_view typeName) {
+    throw MissingReferenceException("The object of type " + DottedName(typeName) +
                                     " has been destroyed but you are still trying to access it.");
 }
 } // namespace Detail

@@ -4,10 +4,12 @@
 // MissingReferenceException, so nothing can touch freed memory.
 #include "engine/core/Exceptions.h"
 #include "engine/core/Listeners.h"
+#include "engine/core/TypeName.h"
 #include "engine/core/Types.h"
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace Engine {
@@ -18,7 +20,9 @@ struct ObjectControl {
     Object* object = nullptr;
     std::uint32_t handles = 0;
 };
-[[noreturn]] void ThrowMissingReference(const char* typeName);
+// Throws MissingReferenceException naming the handle's type (in C++ spelling).
+[[noreturn]] void ThrowNullReference(std::string_view typeName);
+[[noreturn]] void ThrowMissingReference(std::string_view typeName);
 } // namespace Detail
 
 class Object {
@@ -47,7 +51,7 @@ public:
 
     Detail::ObjectControl* Control() const { return _control; }
     // Called when the object is really destroyed, before its memory goes.
-    Listeners& OnDestroyed() { return _onDestroyed; }
+    ListenersView OnDestroyed() { return ListenersView(_onDestroyed); }
 
 protected:
     // Called by the engine when the object is really destroyed, before its memory goes.
@@ -89,7 +93,10 @@ public:
     bool IsAlive() const { return _control && _control->object; }
     explicit operator bool() const { return IsAlive(); }
     T* Get() const {
-        if (!IsAlive()) Detail::ThrowMissingReference(_ptr ? "object" : "null reference");
+        if (!IsAlive()) {
+            if (!_ptr) Detail::ThrowNullReference(Detail::RawTypeName<T>());
+            Detail::ThrowMissingReference(Detail::RawTypeName<T>());
+        }
         return _ptr;
     }
     T* operator->() const { return Get(); }
@@ -136,8 +143,11 @@ template <class T> bool Alive(const Ref<T>& ref) {
 
 } // namespace Engine
 
+// Hashes what == compares: the living object, so that every dead or null handle hashes alike. A
+// handle's hash changes when its object goes; containers that must find a handle again after
+// that key it by its control block instead.
 template <class T> struct std::hash<Engine::Ref<T>> {
     std::size_t operator()(const Engine::Ref<T>& r) const noexcept {
-        return std::hash<const void*>()(r.ControlBlock());
+        return std::hash<const void*>()(static_cast<const void*>(r.AsObject()));
     }
 };

@@ -8,6 +8,7 @@
 // Pending Start hooks run before the fixed steps and again before Update. A behaviour is ticked
 // only after its Start has run. Every hook and callback runs inside a guard that logs what escapes.
 #include "engine/core/Clock.h"
+#include "engine/core/FramePhase.h"
 #include "engine/core/Fwd.h"
 #include "engine/core/Listeners.h"
 #include "engine/core/Object.h"
@@ -21,11 +22,6 @@
 #include <vector>
 
 namespace Engine {
-
-enum class FramePhase { Input, FixedUpdate, Update, Timers, LateUpdate, EndOfFrame, Render };
-constexpr int FramePhaseCount = 7;
-
-enum class TimeBase { Game, Real };
 
 // A pending timer; cancelling twice, or after it fired, does nothing.
 class TimerHandle {
@@ -105,7 +101,7 @@ public:
     // OnApplicationQuit on every behaviour, then the quit listeners; further frames still run.
     void Quit();
     bool IsQuitting() const { return _quitting; }
-    Listeners& OnQuit() { return _onQuit; }
+    ListenersView OnQuit() { return ListenersView(_onQuit); }
 
     // The application went to the background (the window lost its focus or was minimised) or
     // came back: OnApplicationPause(paused) on every awoken behaviour, then the pause listeners

@@ -5,6 +5,7 @@
 // (in one .cpp, so that the class is known before anything asks for it by name). Interfaces (plain
 // abstract classes that components implement beside their one base) join through ENGINE_INTERFACE,
 // so that look-ups by a class known only at run time find their implementers too.
+#include "engine/core/Fwd.h"
 #include "engine/core/TypeName.h"
 
 #include <any>
@@ -17,8 +18,6 @@
 #include <vector>
 
 namespace Engine {
-
-class Object;
 
 // One serialised field: its name, its C++ type and how to reach it inside an owner.
 struct FieldInfo {

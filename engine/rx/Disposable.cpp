@@ -5,8 +5,27 @@
 #include "engine/rx/detail/Sink.h"
 
 #include <utility>
+#include <vector>
 
 namespace Engine {
+
+namespace Detail {
+// What the copies of one handle share: the thing that ends, and the objects it is tied to.
+struct DisposableState {
+    struct Tie {
+        Ref<Object> owner;
+        Listeners::Id listener;
+    };
+    std::shared_ptr<IDisposable> target;
+    std::vector<Tie> ties;
+
+    // Takes the destruction listeners back from the objects that still exist.
+    void Untie() {
+        for (const Tie& tie : std::exchange(ties, {}))
+            if (Object* owner = tie.owner.TryGet()) owner->OnDestroyed().Remove(tie.listener);
+    }
+};
+} // namespace Detail
 
 namespace {
 class ActionDisposable final : public IDisposable {
@@ -32,14 +51,23 @@ private:
 } // namespace
 
 Disposable::Disposable(std::function<void()> onDispose)
-    : _state(std::make_shared<ActionDisposable>(std::move(onDispose))) {}
+    : Disposable(std::make_shared<ActionDisposable>(std::move(onDispose))) {}
+
+Disposable::Disposable(std::shared_ptr<IDisposable> target)
+    : _state(target
+                 ? std::make_shared<Detail::DisposableState>(Detail::DisposableState{std::move(target), {}})
+                 : nullptr) {}
 
 void Disposable::Dispose() const {
-    if (_state) _state->Dispose();
+    if (!_state) return;
+    const std::shared_ptr<Detail::DisposableState> state =
+        _state; // an object's listener may hold the last copy
+    state->Untie();
+    state->target->Dispose();
 }
 
 bool Disposable::IsDisposed() const {
-    return !_state || _state->IsDisposed();
+    return !_state || _state->target->IsDisposed();
 }
 
 Disposable Disposable::AddTo(CompositeDisposable& owner) const {
@@ -48,12 +76,12 @@ Disposable Disposable::AddTo(CompositeDisposable& owner) const {
 }
 
 Disposable Disposable::AddTo(Object& owner) const {
-    // The listener stays with the object until it goes; a subscription disposed earlier leaves
-    // only this small handle behind.
-    owner.OnDestroyed().Add([held = *this] {
-        const Disposable subscription = held; // the listener list may drop `held` meanwhile
+    if (IsDisposed()) return *this;
+    const Listeners::Id listener = owner.OnDestroyed().Add([held = *this] {
+        const Disposable subscription = held; // the listener list drops `held` as it is untied
         subscription.Dispose();
     });
+    _state->ties.push_back({Ref<Object>(&owner), listener});
     return *this;
 }
 

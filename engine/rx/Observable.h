@@ -15,7 +15,7 @@
 // - After an error or completion a subscription hears nothing more and reads as disposed.
 // - Disposing a subscription is always safe: twice, from its own handler, after its stream is gone.
 #include "engine/core/Exceptions.h"
-#include "engine/core/Runtime.h"
+#include "engine/core/FramePhase.h"
 #include "engine/rx/Disposable.h"
 #include "engine/rx/Unit.h"
 #include "engine/rx/detail/Sink.h"
@@ -44,6 +44,8 @@ concept CompletedHandler = std::invocable < std::decay_t<F>
 Observable<Unit> TimerStream(double seconds, TimeBase base);
 Observable<std::int64_t> IntervalStream(double seconds, TimeBase base);
 Observable<Unit> PhaseStream(FramePhase phase);
+// The running engine's time on the base (Runtime::Current()).
+double Now(TimeBase base);
 } // namespace Detail
 
 // The emitting end that a Create function receives; it reaches one subscriber.

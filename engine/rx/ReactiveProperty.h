@@ -8,6 +8,12 @@
 // rest of the outer notification is dropped, so nobody hears an older value after a newer one
 // and everyone's last value is the current one.
 //
+// Cost: a subscribe and a notified set each copy the value once (the handlers hear that copy, so
+// that one of them may set the property while the others run); an unchanged set copies nothing.
+// That is free for numbers, handles and small records. A string or container property allocates
+// on every notified set: keep such properties off per-frame paths (set them when the text really
+// changes, not every frame).
+//
 // ReadOnlyReactiveProperty<T> (also IReadOnlyReactiveProperty<T>) is the view to hand out: it
 // reads and subscribes only. A copy of a view shares the property; it outlives it safely (its
 // subscriptions end when the property is destroyed, without a call).

@@ -9,6 +9,10 @@
 
 namespace Engine::Detail {
 
+double Now(TimeBase base) {
+    return Runtime::Current().Now(base);
+}
+
 Observable<Unit> TimerStream(double seconds, TimeBase base) {
     return Observable<Unit>::Create([seconds, base](Observer<Unit> down) {
         TimerHandle timer = Runtime::Current().After(base, seconds, [down] {

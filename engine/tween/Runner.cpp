@@ -1,4 +1,5 @@
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/tween/detail/TweenNode.h"
 

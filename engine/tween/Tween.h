@@ -7,16 +7,15 @@
 // frame, on game time or, with SetTimeBase(TimeBase::Real), on real time that ignores the time
 // scale. A tween that completes is killed at once. A tween whose target is destroyed is killed
 // quietly: its completion callback does not run.
+#include "engine/anim/Fwd.h"
+#include "engine/core/FramePhase.h"
 #include "engine/core/Object.h"
-#include "engine/core/Runtime.h"
 #include "engine/tween/Ease.h"
 
 #include <cstdint>
 #include <functional>
 
 namespace Engine {
-
-class AnimationCurve;
 
 enum class LoopType : std::uint8_t {
     Restart,     // each loop starts again from the start value

@@ -10,13 +10,12 @@
 // nested canvases included.
 #include "engine/core/Component.h"
 #include "engine/core/Listeners.h"
+#include "engine/render/Fwd.h"
 #include "engine/ui/Fwd.h"
 
 #include <vector>
 
 namespace Engine {
-
-class Camera;
 
 enum class RenderMode { ScreenSpaceOverlay = 0, WorldSpace = 2 };
 

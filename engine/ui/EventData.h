@@ -3,13 +3,12 @@
 // Positions are screen pixels from the bottom-left corner.
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/render/Fwd.h"
 #include "engine/ui/Fwd.h"
 
 #include <vector>
 
 namespace Engine {
-
-class Camera;
 
 // One graphic under a screen point, as a raycaster found it.
 struct RaycastResult {

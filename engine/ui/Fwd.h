@@ -30,6 +30,7 @@ class VerticalLayoutGroup;
 class GridLayoutGroup;
 class LayoutElement;
 class ContentSizeFitter;
+class ILayoutController;
 namespace Detail {
 class CanvasBuilder;
 } // namespace Detail

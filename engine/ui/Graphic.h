@@ -7,6 +7,7 @@
 // is set, it was drawn in the last canvas update, the point lies inside its rectangle and no
 // canvas group above it lets taps through.
 #include "engine/core/Component.h"
+#include "engine/render/Fwd.h"
 #include "engine/ui/Fwd.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/VertexHelper.h"
@@ -15,10 +16,6 @@
 #include <utility>
 
 namespace Engine {
-
-class Camera;
-class Material;
-class Texture;
 
 // Something on a graphic's object that changes its mesh after it is built (a shadow, an outline).
 class IMeshModifier {

@@ -6,8 +6,6 @@
 
 namespace Engine {
 
-class ILayoutController;
-
 namespace LayoutRebuilder {
 // Lays out the subtree of `rect` now (its parent's group is not asked).
 void ForceRebuildLayoutImmediate(RectTransform& rect);

@@ -13,14 +13,13 @@
 // Add it with AddComponent<RectTransform>(), which replaces the object's plain transform.
 #include "engine/core/Transform.h"
 #include "engine/core/Types.h"
+#include "engine/render/Fwd.h"
 #include "engine/ui/Fwd.h"
 #include "engine/ui/Rect.h"
 
 #include <array>
 
 namespace Engine {
-
-class Camera;
 
 class RectTransform final : public Transform {
     ENGINE_TYPE(RectTransform, Transform)

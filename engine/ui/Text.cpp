@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include "engine/core/Utf8.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Font.h"
@@ -82,7 +83,7 @@ void Text::CheckExternalChanges() {
 void Text::LayOut(Rect bounds, bool wrap, bool truncate, Detail::TextLayout& out) const {
     auto* self = const_cast<Text*>(this);
     if (!_decoded) {
-        Detail::DecodeUtf8(_text, self->_characters);
+        Utf8::DecodeReplacing(_text, self->_characters);
         self->_decoded = true;
     }
     Detail::TextSettings settings;

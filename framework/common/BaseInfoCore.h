@@ -95,9 +95,8 @@ private:
         co_await OnInfoEnable();
         SystemImplementation::Infos* registry = infos.TryGet();
         if (joining.IsDisposed() || !registry) co_return;
-        SystemImplementation::InfoNodes::iterator node;
-        registry->AddInfo<T>(Self(), node);
-        _nodeInContainer = node;
+        // The entry is kept before the join is announced: a listener may disable the info.
+        registry->AddInfo<T>(Self(), _nodeInContainer.emplace());
     }
 };
 

@@ -20,6 +20,7 @@
 // enable; what OnInfoRegistered throws for an announced info is logged. The engine's hooks belong to the
 // cores: a system class that declares one of them itself is reported at its creation.
 #include "engine/async/Task.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Types.h"
 #include "engine/rx/CompositeDisposable.h"

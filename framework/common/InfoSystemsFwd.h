@@ -1,5 +1,7 @@
 #pragma once
 // Forward declarations of the info/system framework's types.
+#include "framework/ecs/Fwd.h"
+
 namespace Selvane::Common::InfoSystems {
 template <class T = void> class BaseInfo;
 template <> class BaseInfo<void>;
@@ -15,7 +17,8 @@ template <> class BaseInfoCore<void>;
 } // namespace Selvane::Common::InfoSystems::InfoImplementation
 
 namespace Selvane::Common::InfoSystems::SystemImplementation {
-template <class T> class Singleton;
+struct HolderNamedFull;
+template <class T> using Singleton = Tarnix::Utilities::SceneSingleton<T, HolderNamedFull>;
 class Infos;
 template <class T> class InfoLinkedList;
 template <class... Ts> class BaseSystemCore;

@@ -28,7 +28,7 @@ public:
     Engine::ReactiveCommand<InfoData> NewInfoAdded;
     Engine::ReactiveCommand<InfoData> InfoRemoved;
 
-    // Appends the info to the list of class T, hands back its entry, then announces it.
+    // Appends the info to the list of class T, stores its entry in listNode, then announces it.
     template <class T> void AddInfo(T& newInfo, InfoNodes::iterator& listNode) {
         InfoNodes& list = _infos[&T::StaticType()];
         listNode = list.insert(list.end(), Engine::Ref<InfoImplementation::BaseInfoCore<>>(&newInfo));

@@ -11,7 +11,6 @@
 #include "engine/core/Exceptions.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
 #include "engine/rx/ReactiveProperty.h"
 #include "framework/common/Fwd.h"
 #include "framework/ecs/Singleton.h"

@@ -4,6 +4,7 @@
 #include "engine/core/Exceptions.h"
 #include "engine/core/Numbers.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Utf8.h"
 #include "engine/physics/Physics.h"
 
 #include <algorithm>
@@ -80,29 +81,6 @@ int ParseVersionPart(std::string_view part) {
     const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
     if (part.empty() || error != std::errc() || end != part.data() + part.size()) NotANumber();
     return value;
-}
-
-// The code points of a UTF-8 text; malformed bytes are skipped.
-std::vector<char32_t> CodePoints(std::string_view text) {
-    std::vector<char32_t> points;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const int length = lead < 0x80           ? 1
-                           : (lead >> 5) == 0x6  ? 2
-                           : (lead >> 4) == 0xE  ? 3
-                           : (lead >> 3) == 0x1E ? 4
-                                                 : 0;
-        if (length == 0 || i + static_cast<std::size_t>(length) > text.size()) {
-            ++i;
-            continue;
-        }
-        char32_t point = length == 1 ? lead : lead & (0xFF >> (length + 1));
-        for (int k = 1; k < length; ++k)
-            point = (point << 6) | (static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]) & 0x3F);
-        points.push_back(point);
-        i += static_cast<std::size_t>(length);
-    }
-    return points;
 }
 
 } // namespace
@@ -182,13 +160,14 @@ std::tuple<int, int, int> Utils::App::ParseVersion(std::string_view version) {
         rest.remove_prefix(dot + 1);
     }
     if (parts.size() < 2) throw std::out_of_range("Index was outside the bounds of the array.");
-    const int build = parts.size() > 2 ? ParseVersionPart(parts[2]) : 0;
-    return {ParseVersionPart(parts[0]), ParseVersionPart(parts[1]), build};
+    return {ParseVersionPart(parts[0]), ParseVersionPart(parts[1]), 0};
 }
 
 bool Utils::App::IsVersionPlayable(const std::tuple<int, int, int>& neededVersion,
                                    const std::tuple<int, int, int>& appVersion) {
-    return appVersion >= neededVersion;
+    return std::get<0>(appVersion) >= std::get<0>(neededVersion) &&
+           std::get<1>(appVersion) >= std::get<1>(neededVersion) &&
+           std::get<2>(appVersion) >= std::get<2>(neededVersion);
 }
 
 bool Utils::App::GdprConsent() {
@@ -241,7 +220,8 @@ Engine::Vector3 Utils::Math::Remap(const Engine::Vector3& val, const Engine::Vec
 }
 
 bool Utils::String::DoesContainCyrillicSymbols(std::string_view text) {
-    const std::vector<char32_t> points = CodePoints(text);
+    std::u32string points;
+    Engine::Utf8::DecodeSkipping(text, points);
     return std::any_of(points.begin(), points.end(), [](char32_t c) {
         return (c >= U'а' && c <= U'я') || (c >= U'А' && c <= U'Я') || c == U'ё' || c == U'Ё';
     });

@@ -38,11 +38,12 @@ public:
 
     class App {
     public:
-        // (major, minor, build) of a version text such as "v1.2.3"; letters and blanks are dropped.
-        // A missing build reads as 0; fewer than two parts throw std::out_of_range, a part that is
-        // not a number std::invalid_argument.
+        // (major, minor, 0) of a version text such as "v1.2.3" (letters and blanks are dropped,
+        // what follows the second "." is not read); fewer than two parts throw std::out_of_range,
+        // a major or minor that is not a number std::invalid_argument.
         static std::tuple<int, int, int> ParseVersion(std::string_view version);
-        // Whether the app's version is the needed one or later (compared part by part, major first).
+        // Whether each part of the app's version is at least the same part of the needed one
+        // (part by part, not in dictionary order: 2.1 does not satisfy 1.2).
         static bool IsVersionPlayable(const std::tuple<int, int, int>& neededVersion,
                                       const std::tuple<int, int, int>& appVersion);
         // The player's consent, kept in the preferences store under "GDPRConsent" (1 = given).

@@ -7,6 +7,15 @@ ENGINE_REGISTER(Tarnix::Core::Entity);
 
 namespace Tarnix::Core {
 
+namespace {
+// The object's component of exactly that class (one at most), or null.
+Engine::Component* ComponentOfExactly(const Engine::GameObject& object, const Engine::TypeInfo& type) {
+    for (const auto& component : object.AllComponents())
+        if (!component->IsDestroyed() && &component->GetType() == &type) return component.get();
+    return nullptr;
+}
+} // namespace
+
 // ---------------------------------------------------------------- EntityComponent<>
 
 Tarnix::Core::Entity* EntityComponent<>::Entity() const {
@@ -22,13 +31,9 @@ void EntityComponent<>::Disable() {
 }
 
 void EntityComponent<>::JoinEntity() {
-    Tarnix::Core::Entity* entity = nullptr;
     // Entity is final: its exact class is cheaper to spot than a walk up every record's bases.
-    for (const auto& component : gameObject().AllComponents())
-        if (!component->IsDestroyed() && &component->GetType() == &Tarnix::Core::Entity::StaticType()) {
-            entity = static_cast<Tarnix::Core::Entity*>(component.get());
-            break;
-        }
+    auto* entity = static_cast<Tarnix::Core::Entity*>(
+        ComponentOfExactly(gameObject(), Tarnix::Core::Entity::StaticType()));
     if (!entity) entity = gameObject().AddComponent<Tarnix::Core::Entity>();
     _parentEntity = entity;
     entity->NeedToUpdateRegistration = true;
@@ -46,6 +51,10 @@ void Entity::Awake() {
             record && !record->IsDestroyed())
             _allComponents.Add(&record->GetType(), Engine::Ref<EntityComponent<>>(record));
     _entitiesContainer = EntitiesContainer::Instance();
+}
+
+EntityComponent<>* Entity::OwnRecord(const Engine::TypeInfo& type) const {
+    return static_cast<EntityComponent<>*>(ComponentOfExactly(gameObject(), type));
 }
 
 void Entity::OnEnable() {

@@ -18,6 +18,9 @@ using ComponentClasses = Tarnix::Utilities::OrderedSet<const Engine::TypeInfo*>;
 class Entity final : public Engine::Behaviour {
     ENGINE_TYPE(Entity, Engine::Behaviour)
 public:
+    static void Describe(Engine::TypeBuilder<Entity>& type) {
+        type.Attribute(Engine::DisallowMultipleComponent);
+    }
     Entity() = default;
 
     // Set by a record to have the enabled set rebuilt in the next late frame.
@@ -31,12 +34,14 @@ public:
         const Engine::Ref<EntityComponent<>>* recorded = _allComponents.Find(&T::StaticType());
         return recorded ? static_cast<T*>(recorded->TryGet()) : nullptr;
     }
-    // The record of class T, added to the object and recorded when there is none.
+    // The record of class T; one the object holds unrecorded (added plainly) is recorded, and a
+    // new one is added and recorded when the object has none.
     template <class T> T* AddEComponent() {
         if (T* existing = EComponent<T>()) return existing;
-        T* added = gameObject().AddComponent<T>();
-        _allComponents.Add(&T::StaticType(), Engine::Ref<EntityComponent<>>(added));
-        return added;
+        T* record = static_cast<T*>(OwnRecord(T::StaticType()));
+        if (!record) record = gameObject().AddComponent<T>();
+        _allComponents.Add(&T::StaticType(), Engine::Ref<EntityComponent<>>(record));
+        return record;
     }
     // Enables the record of class T, which the entity must have.
     template <class T> void EnableComponent() {
@@ -58,6 +63,9 @@ protected:
     void LateUpdate() override;
 
 private:
+    // The object's record of exactly that class, or null.
+    EntityComponent<>* OwnRecord(const Engine::TypeInfo& type) const;
+
     Engine::Ref<EntitiesContainer> _entitiesContainer;
     Tarnix::Utilities::OrderedMap<const Engine::TypeInfo*, Engine::Ref<EntityComponent<>>> _allComponents;
     ComponentClasses _enabledComponents;

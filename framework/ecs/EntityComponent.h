@@ -6,7 +6,8 @@
 //   creation -> OnComponentCreation; enable -> OnComponentEnable, then a registration rebuild;
 //   first start -> joins its entity and asks for a rebuild (systems see it at the next late frame);
 //   disable -> LifetimeDisposables cleared, rebuild asked, then OnComponentDisable.
-// The engine's hooks belong to the base: a record class that declares one is reported.
+// One record of a class per object. The engine's hooks belong to the base: a record class that
+// declares one is reported when the record is created.
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/rx/CompositeDisposable.h"
@@ -43,21 +44,27 @@ protected:
 template <class T> class EntityComponent : public EntityComponent<> {
     ENGINE_TYPE(EntityComponent<T>, EntityComponent<>)
 public:
+    // One record of a class per object: the entity records them by class.
+    static void Describe(Engine::TypeBuilder<EntityComponent>& type) {
+        type.Attribute(Engine::DisallowMultipleComponent);
+    }
     // The registered entities whose enabled set holds T.
     static std::vector<Engine::Ref<Tarnix::Core::Entity>> GetAllEntities();
 
 protected:
-    EntityComponent() {
-        Tarnix::Utilities::ReportProhibitedHooks(
-            T::StaticType(), Tarnix::Utilities::LifeCycleAndTickHooks,
-            "[EntityComponent]: Prohibited method declared! EntityComponent = {0}; methodName = {1}");
-    }
+    EntityComponent() = default;
 
     virtual void OnComponentCreation() {}
     virtual void OnComponentEnable() {}
     virtual void OnComponentDisable() {}
 
-    void Awake() final { OnComponentCreation(); }
+    // The hook check looks at the concrete class, which a base constructor cannot see.
+    void Awake() final {
+        Tarnix::Utilities::ReportProhibitedHooks(
+            GetType(), Tarnix::Utilities::LifeCycleAndTickHooks,
+            "[EntityComponent]: Prohibited method declared! EntityComponent = {0}; methodName = {1}");
+        OnComponentCreation();
+    }
     void OnEnable() final {
         OnComponentEnable();
         RequestRebuild();

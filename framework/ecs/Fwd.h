@@ -1,7 +1,11 @@
 #pragma once
 // Forward declarations of the entity-component-system's types.
 namespace Tarnix::Utilities {
-template <class T> class Singleton;
+namespace Detail {
+struct HolderNamedShort;
+}
+template <class T, class HolderName> class SceneSingleton;
+template <class T> using Singleton = SceneSingleton<T, Detail::HolderNamedShort>;
 template <class K, class V, class Hash, class Eq> class OrderedMap;
 } // namespace Tarnix::Utilities
 

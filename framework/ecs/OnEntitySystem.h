@@ -26,7 +26,8 @@ protected:
     // The served entities, in the order they were taken.
     const EntitySet& AffectedEntities() const { return _affectedEntities; }
 
-    void Awake() override;
+    // Sealed: the base catalogues the system and checks its hooks here.
+    void Awake() final;
     void OnEnable() override;
     Engine::Task<> Initialization(Engine::CancellationToken cancellationToken) override;
     void OnDisable() override;

@@ -26,7 +26,17 @@ template <class T> struct SameKey<Engine::Ref<T>> {
     }
 };
 
-template <class K, class V, class Hash = std::hash<K>, class Eq = SameKey<K>> class OrderedMap {
+// Hashes what SameKey compares.
+template <class K> struct SameKeyHash {
+    std::size_t operator()(const K& key) const { return std::hash<K>{}(key); }
+};
+template <class T> struct SameKeyHash<Engine::Ref<T>> {
+    std::size_t operator()(const Engine::Ref<T>& key) const {
+        return std::hash<const void*>{}(static_cast<const void*>(key.ControlBlock()));
+    }
+};
+
+template <class K, class V, class Hash = SameKeyHash<K>, class Eq = SameKey<K>> class OrderedMap {
 public:
     using Entry = std::pair<K, V>;
 

@@ -6,7 +6,7 @@
 
 namespace Tarnix::Utilities {
 
-template <class K, class Hash = std::hash<K>, class Eq = SameKey<K>> class OrderedSet {
+template <class K, class Hash = SameKeyHash<K>, class Eq = SameKey<K>> class OrderedSet {
     struct Present {};
     using Map = OrderedMap<K, Present, Hash, Eq>;
 

@@ -1,39 +1,55 @@
 #pragma once
-// The lazily created scene singleton under the framework's registries. The first Instance() finds
-// the T in the loaded scenes or creates one on an object named after T that survives scene loads.
-// Once an instance of T is destroyed or the application quits, Instance() warns and returns null
-// for the rest of the run, so that whatever leaves a registry at shut-down can tell it is gone.
-// A run is one engine Runtime: tests start a fresh run with each Runtime.
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
+// The lazily created scene singleton under the framework's registries, one implementation under
+// two names: Tarnix::Utilities::Singleton<T> (the entity, system and manager registries) and the
+// info systems' Singleton<T> (the info registry), which differ only in the name of the object
+// they make. The first Instance() finds the T in the loaded scenes or creates one on a new object
+// that survives scene loads. Once an instance of T is destroyed or the application quits,
+// Instance() warns and returns null for the rest of the run, so that whatever leaves a registry
+// at shut-down can tell it is gone. A run is one engine Runtime: tests start a fresh run with
+// each Runtime.
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/TypeName.h"
+#include "framework/ecs/Fwd.h"
 
 #include <memory>
 #include <mutex>
+#include <string>
 
 namespace Tarnix::Utilities {
 
 namespace Detail {
 // A token that lives exactly as long as the running engine; null when none runs.
 std::shared_ptr<const void> CurrentRun();
+// The first active component of the class in the loaded scenes, or else one on a new object of
+// that name which survives scene loads.
+Engine::Component* FindOrCreate(const Engine::TypeInfo& type, std::string holderName);
+// "[Singleton] Instance '<full name>' already destroyed. Returning null." on the engine's log.
+void WarnGone(const std::string& fullName);
+
+// The object made for the registries is named after T's short name.
+struct HolderNamedShort {
+    template <class T> static std::string For() { return Engine::ShortTypeName<T>(); }
+};
 } // namespace Detail
 
-template <class T> class Singleton : public Engine::Behaviour {
-    ENGINE_TYPE(Singleton<T>, Engine::Behaviour)
+template <class T, class HolderName> class SceneSingleton : public Engine::Behaviour {
+    ENGINE_TYPE(SceneSingleton, Engine::Behaviour)
 public:
-    Singleton() = default;
+    SceneSingleton() = default;
 
     // The single T, or null (with a warning) once it has been destroyed or the application quits.
     // The pointer lives no longer than the calling code's turn; keep a Ref.
     static T* Instance() {
         if (ShuttingDown()) {
-            Engine::Debug::LogWarning("[Singleton] Instance '" + Engine::FullTypeName<T>() +
-                                      "' already destroyed. Returning null.");
+            Detail::WarnGone(Engine::FullTypeName<T>());
             return nullptr;
         }
         if (T* instance = m_Instance.TryGet()) return instance;
         std::lock_guard lock(m_Lock);
-        if (!m_Instance) m_Instance = FindOrCreate();
+        if (!m_Instance)
+            m_Instance =
+                static_cast<T*>(Detail::FindOrCreate(T::StaticType(), HolderName::template For<T>()));
         return m_Instance.TryGet();
     }
 
@@ -42,13 +58,6 @@ protected:
     void OnDestroy() override { ShutDown(); }
 
 private:
-    static T* FindOrCreate() {
-        if (T* found = Engine::GameObject::FindObjectOfType<T>()) return found;
-        Engine::GameObject* holder = Engine::GameObject::Create(Engine::ShortTypeName<T>());
-        T* created = holder->AddComponent<T>();
-        Engine::Runtime::Current().DontDestroyOnLoad(*holder);
-        return created;
-    }
     static void ShutDown() {
         m_ShuttingDown = true;
         m_ShutDownRun = Detail::CurrentRun();

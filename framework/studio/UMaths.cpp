@@ -1,10 +1,12 @@
 #include "framework/studio/UMaths.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "framework/studio/U.h"
 
 #include <cmath>
 #include <limits>
@@ -111,6 +113,13 @@ int UMaths::AdjustDislocationAndGetSignal(float& spaceDislocation) {
     const int sign = spaceDislocation >= 0 ? 1 : -1;
     spaceDislocation = std::abs(spaceDislocation);
     return sign;
+}
+
+Engine::Vector3 UMaths::CalculatePosition(int id, int count) {
+    Engine::Debug::Log(
+        Engine::Format("<color=#{0}> CalculatePosition {1} {2} </color>", U::C::red, id, count));
+    const float angle = static_cast<float>(id) * 3.1415927f * 2.0f / static_cast<float>(count);
+    return {std::sin(angle), 0.0f, std::cos(angle)};
 }
 
 float UMaths::GetAngle(const Engine::Vector3& vector1, const Engine::Vector3& vector2,

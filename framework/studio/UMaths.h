@@ -120,7 +120,11 @@ public:
     };
 
 private:
+    friend struct UMathsAccess; // the tests' way in to the private helpers
     static int AdjustDislocationAndGetSignal(float& spaceDislocation);
+    // The point `id` of `count` on the unit circle of the ground plane, (sin a, 0, cos a) with
+    // a = id * 2 pi / count; writes a red debug line with id and count to the engine's log.
+    static Engine::Vector3 CalculatePosition(int id, int count);
     static Engine::Vector3 UnitDirection(const Engine::Vector3& direction);
     static Engine::Vector3 ScreenPointOnPlane(const Engine::Vector3& screenPoint,
                                               const Engine::Vector3& planeNormal,

@@ -1,5 +1,7 @@
 #include "game/battle/CCams.h"
 
+#include "engine/core/GameObject.h"
+
 ENGINE_REGISTER(Quarvin::Pavrel::Components::CCams);
 
 namespace Quarvin::Pavrel::Components {

@@ -2,6 +2,7 @@
 
 #include "app/Configs/TankAnimConfigFromChest.h"
 #include "engine/assets/Serialization.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/battle/CSpawnPlace.h"
 #include "game/grid/CChest.h"

@@ -1,5 +1,6 @@
 #include "game/battle/CFloatingText.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
 ENGINE_REGISTER(Quarvin::Pavrel::Components::CFloatingText);

@@ -1,6 +1,7 @@
 #include "game/battle/CHealth.h"
 
 #include "engine/assets/Serialization.h"
+#include "engine/core/GameObject.h"
 #include "game/battle/CHealthBarView.h"
 #include "game/grid/CTank.h"
 

@@ -1,6 +1,7 @@
 #include "game/battle/CPlayer.h"
 
 #include "engine/assets/Serialization.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/battle/CEnemySpot.h"
 #include "game/grid/CTank.h"

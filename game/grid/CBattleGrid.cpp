@@ -1,6 +1,7 @@
 #include "game/grid/CBattleGrid.h"
 
 #include "engine/core/Format.h"
+#include "engine/core/GameObject.h"
 #include "framework/studio/U.h"
 #include "game/grid/CCell.h"
 

@@ -1,5 +1,6 @@
 #include "game/grid/CCell.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/grid/CItem.h"
 #include "game/grid/CTank.h"

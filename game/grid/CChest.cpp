@@ -1,5 +1,6 @@
 #include "game/grid/CChest.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/battle/CEnemySpot.h"
 

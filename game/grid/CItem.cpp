@@ -1,5 +1,6 @@
 #include "game/grid/CItem.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
 ENGINE_REGISTER(Quarvin::Pavrel::Components::CItem);

@@ -1,6 +1,7 @@
 #include "game/grid/CTank.h"
 
 #include "engine/assets/Serialization.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/battle/CHealth.h"
 #include "game/grid/CCell.h"

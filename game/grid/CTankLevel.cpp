@@ -1,5 +1,7 @@
 #include "game/grid/CTankLevel.h"
 
+#include "engine/core/GameObject.h"
+
 #include "ui/CTankLevelView.h"
 
 ENGINE_REGISTER(Quarvin::Pavrel::Components::CTankLevel);

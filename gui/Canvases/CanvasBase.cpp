@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
-#include "engine/input/Screen.h"
 #include "framework/studio/QuarvinLog.h"
 
 ENGINE_REGISTER(Quarvin::Gui::Canvases::CanvasBase);

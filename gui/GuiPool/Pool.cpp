@@ -2,6 +2,7 @@
 
 #include "engine/assets/Instantiate.h"
 #include "engine/core/Exceptions.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/studio/QuarvinLog.h"
 #include "gui/GuiPool/PoolComponent.h"

@@ -1,5 +1,7 @@
 #include "gui/GuiPool/PoolManager.h"
 
+#include "engine/core/GameObject.h"
+
 #include "gui/GuiPool/PoolComponent.h"
 
 ENGINE_REGISTER(Quarvin::Gui::GuiPool::PoolManager);

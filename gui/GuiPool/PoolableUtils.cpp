@@ -1,5 +1,7 @@
 #include "gui/GuiPool/PoolableUtils.h"
 
+#include "engine/core/GameObject.h"
+
 #include "gui/GuiPool/IPoolable.h"
 
 ENGINE_REGISTER(Quarvin::Gui::GuiPool::IPoolable);

@@ -16,10 +16,14 @@ Engine::Routine CountFrames(int& steps) {
     }
 }
 
-// Steps while its target lives, as routines on the host must: they outlive what they step.
-Engine::Routine Poke(Engine::Ref<Engine::GameObject> target, int& pokes) {
+// Steps while its target lives, as routines on the host must: they outlive what they step. Only a
+// routine that outlived its target sees it gone.
+Engine::Routine Poke(Engine::Ref<Engine::GameObject> target, int& pokes, bool& sawTargetGone) {
     for (;;) {
-        if (!target) co_return;
+        if (!target) {
+            sawTargetGone = true;
+            co_return;
+        }
         target->Name("poked");
         ++pokes;
         co_yield nullptr;
@@ -64,10 +68,12 @@ TEST_F(RoutineHost, ARoutineOutlivingItsTargetLeavesItAlone) {
     CoroutineManager::Init();
     Engine::GameObject* target = Engine::GameObject::Create("target");
     int pokes = 0;
-    Engine::RoutineHandle routine = CoroutineExtention::Run(Poke(Engine::Ref(target), pokes));
+    bool sawTargetGone = false;
+    Engine::RoutineHandle routine = CoroutineExtention::Run(Poke(Engine::Ref(target), pokes, sawTargetGone));
     Engine::Object::DestroyImmediate(target);
     runtime.RunFrames(3);
     EXPECT_EQ(pokes, 1);
+    EXPECT_TRUE(sawTargetGone) << "the routine ran on after its target went";
     EXPECT_FALSE(routine.IsRunning());
 }
 

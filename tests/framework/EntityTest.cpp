@@ -9,6 +9,19 @@ ENGINE_REGISTER(Fixtures::CHealth);
 ENGINE_REGISTER(Fixtures::CDead);
 ENGINE_REGISTER(Fixtures::CHooked);
 
+namespace Fixtures {
+// A record derived from another that declares a tick of its own.
+class CHookedBoss final : public CTank {
+    ENGINE_TYPE(CHookedBoss, CTank)
+public:
+    CHookedBoss() = default;
+
+protected:
+    void LateUpdate() override {}
+};
+} // namespace Fixtures
+ENGINE_REGISTER(Fixtures::CHookedBoss);
+
 namespace {
 
 using Fixtures::CHealth;
@@ -108,8 +121,11 @@ TEST_F(Entities, ARecordAddedPlainlyToAnExistingEntityIsNeverSeen) {
     auto* entity = go->GetComponent<Entity>();
     EXPECT_EQ(entity->EComponent<Fixtures::CDead>(), nullptr);
     EXPECT_FALSE(entity->EnabledComponents().Contains(&Fixtures::CDead::StaticType()));
-    entity->AddEComponent<Fixtures::CDead>();
-    EXPECT_NE(entity->EComponent<Fixtures::CDead>(), nullptr) << "AddEComponent records what it adds";
+    auto* dead = go->GetComponent<Fixtures::CDead>();
+    EXPECT_EQ(entity->AddEComponent<Fixtures::CDead>(), dead)
+        << "AddEComponent records the one the object holds";
+    EXPECT_EQ(entity->EComponent<Fixtures::CDead>(), dead);
+    EXPECT_EQ(go->GetComponents<Fixtures::CDead>().size(), 1u);
 }
 
 TEST_F(Entities, TheRegistryListsOnlyEnabledRecordsOfEnabledEntitiesInRegistrationOrder) {
@@ -146,6 +162,23 @@ TEST_F(Entities, EntitiesOutliveTheirRegistrySafely) {
     go->SetActive(false);
     go->SetActive(true);
     EXPECT_EQ(Failures(), 0);
+}
+
+TEST_F(Entities, ASecondRecordOrEntityOfOneClassOnAnObjectIsRefused) {
+    Engine::GameObject* go = Unit("tank");
+    CTank* first = go->GetComponent<CTank>();
+    EXPECT_THROW(go->AddComponent<CTank>(), Engine::InvalidOperationException);
+    EXPECT_THROW(go->AddComponent<Entity>(), Engine::InvalidOperationException);
+    EXPECT_EQ(go->GetComponents<CTank>(), (std::vector<CTank*>{first}));
+    EXPECT_EQ(go->GetComponents<Entity>().size(), 1u);
+    EXPECT_EQ(go->GetComponent<Entity>()->EComponent<CTank>(), first);
+}
+
+TEST_F(Entities, HooksDeclaredByARecordsSubclassAreReportedUnderItsName) {
+    Engine::GameObject::Create("boss")->AddComponent<Fixtures::CHookedBoss>();
+    EXPECT_EQ(log.Messages(Engine::LogType::Error),
+              (std::vector<std::string>{"[EntityComponent]: Prohibited method declared! EntityComponent = "
+                                        "Fixtures.CHookedBoss; methodName = LateUpdate"}));
 }
 
 TEST_F(Entities, RecordsDeclaringEngineHooksAreReported) {

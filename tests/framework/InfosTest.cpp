@@ -70,6 +70,23 @@ TEST_F(InfosTest, InfosJoinInTheOrderTheyAreEnabledAndLeaveWhenDisabled) {
     EXPECT_TRUE(b->registrySeenAtCreation);
 }
 
+TEST_F(InfosTest, AnInfoDisabledWhileItsJoinIsAnnouncedLeavesAndCanJoinAgainOnce) {
+    CScheme* a = Info("A");
+    Engine::Disposable disabling = Infos::Instance()->NewInfoAdded.Subscribe([a](const InfoData& d) {
+        if (d.second.Get() == a) a->enabled(false);
+    });
+    a->enabled(false);
+    a->enabled(true);
+    disabling.Dispose();
+    EXPECT_EQ(Names(), (std::vector<std::string>{})) << "disabled inside its own announcement";
+    a->enabled(true);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"A"}));
+    a->enabled(false);
+    EXPECT_EQ(Names(), (std::vector<std::string>{}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"+CScheme:A", "-CScheme:A", "+CScheme:A", "-CScheme:A",
+                                               "+CScheme:A", "-CScheme:A"}));
+}
+
 TEST_F(InfosTest, ASubclassJoinsTheListOfItsRegistrationClass) {
     Info<CImageScheme>("Image");
     EXPECT_EQ(Names(), (std::vector<std::string>{"Image"}));

@@ -35,6 +35,13 @@ TEST_F(ManagerLifeCycle, BaseStartUpRegistersInsideTheEnableHookAndCataloguesOnC
     manager->enabled(true);
     EXPECT_EQ(Managers::Resolve<MAlpha>(), manager);
     EXPECT_EQ(Failures(), 0);
+
+    ManagersContainer::Instance()->AddManagerToCatalog(MAlpha::StaticType());
+    EXPECT_EQ(
+        Errors("[ManagersContainer]: Couldn't add Fixtures.MStep<1> manager to catalog Another instance of "
+               "this manager is already added."),
+        1)
+        << "the class is in the catalogue since its creation";
 }
 
 TEST_F(ManagerLifeCycle, DisableWhileWaitingRegistersNothingAndReEnableRunsAFreshStep) {
@@ -123,16 +130,18 @@ TEST_F(ManagerLifeCycle, AFailingStepIsLoggedAndRegistersNothing) {
 }
 
 TEST_F(ManagerLifeCycle, AManagerDestroyedWhileItsStepWaitsNeverResumesIt) {
-    MAlpha* alpha = Spawn<MAlpha>("MAlpha", [](MAlpha& m) {
-        m.script = [](MAlpha& self) -> Engine::Task<> {
+    int resumed = 0; // outside the manager: the step must not reach the freed manager to be seen
+    MAlpha* alpha = Spawn<MAlpha>("MAlpha", [&resumed](MAlpha& m) {
+        m.script = [&resumed](MAlpha&) -> Engine::Task<> {
             Engine::Ref<Fixtures::MBeta> beta = co_await Managers::ResolveAsync<Fixtures::MBeta>();
-            ++self.completedSteps; // would touch freed memory if it ran
+            ++resumed;
         };
     });
     Engine::Object::Destroy(&alpha->gameObject());
     runtime.Step();
     Engine::GameObject::Create("MBeta")->AddComponent<Fixtures::MBeta>();
     runtime.RunFor(31.0);
+    EXPECT_EQ(resumed, 0);
     EXPECT_EQ(Errors("timed out"), 0) << "the wait left with its manager";
     EXPECT_EQ(Managers::Resolve<MAlpha>(), nullptr);
 }

@@ -14,9 +14,35 @@
 #include <string>
 #include <vector>
 
+struct UMathsAccess {
+    static Engine::Vector3 CalculatePosition(int id, int count) {
+        return UMaths::CalculatePosition(id, count);
+    }
+};
+
 namespace {
 
 using Engine::Vector3;
+
+struct CircleCase {
+    int id, count;
+    Vector3 position;
+};
+class CirclePosition : public TestSupport::FrameworkTest, public ::testing::WithParamInterface<CircleCase> {};
+
+TEST_P(CirclePosition, LiesOnTheGroundCircleAndIsLogged) {
+    const Vector3 position = UMathsAccess::CalculatePosition(GetParam().id, GetParam().count);
+    EXPECT_NEAR(position.x, GetParam().position.x, 1e-6f);
+    EXPECT_EQ(position.y, 0.0f);
+    EXPECT_NEAR(position.z, GetParam().position.z, 1e-6f);
+    EXPECT_EQ(log.Messages(Engine::LogType::Log),
+              (std::vector<std::string>{"<color=#e34234> CalculatePosition " + std::to_string(GetParam().id) +
+                                        " " + std::to_string(GetParam().count) + " </color>"}));
+}
+INSTANTIATE_TEST_SUITE_P(Points, CirclePosition,
+                         ::testing::Values(CircleCase{0, 4, {0, 0, 1}}, CircleCase{1, 4, {1, 0, 0}},
+                                           CircleCase{3, 4, {-1, 0, 0}},
+                                           CircleCase{1, 8, {0.70710677f, 0, 0.70710677f}}));
 
 struct FormulaCase {
     const char* name;

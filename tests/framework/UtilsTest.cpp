@@ -104,16 +104,40 @@ TEST(Utils, AnUnknownRenderModeChangesNothing) {
     EXPECT_FALSE(material.HasProperty("_SrcBlend"));
 }
 
-TEST(Utils, VersionsComparePartByPartMajorFirst) {
-    EXPECT_EQ(Utils::App::ParseVersion("v1.2.3"), std::make_tuple(1, 2, 3));
-    EXPECT_EQ(Utils::App::ParseVersion("Version 10.4"), std::make_tuple(10, 4, 0));
+struct ParseCase {
+    const char* text;
+    std::tuple<int, int, int> version;
+};
+class VersionText : public ::testing::TestWithParam<ParseCase> {};
+TEST_P(VersionText, KeepsMajorAndMinorAndReadsTheBuildAsZero) {
+    EXPECT_EQ(Utils::App::ParseVersion(GetParam().text), GetParam().version);
+}
+INSTANTIATE_TEST_SUITE_P(Texts, VersionText,
+                         ::testing::Values(ParseCase{"v1.2.3", {1, 2, 0}},
+                                           ParseCase{"Version 10.4", {10, 4, 0}},
+                                           ParseCase{"1.2.3-rc", {1, 2, 0}}, ParseCase{"1.2.", {1, 2, 0}},
+                                           ParseCase{"2.7.x", {2, 7, 0}}));
+
+TEST(Utils, AVersionTextWithoutTwoNumbersIsRefused) {
     EXPECT_THROW(Utils::App::ParseVersion("7"), std::out_of_range);
     EXPECT_THROW(Utils::App::ParseVersion("1..2"), std::invalid_argument);
-    EXPECT_TRUE(Utils::App::IsVersionPlayable({1, 2, 0}, {2, 1, 0}));
-    EXPECT_TRUE(Utils::App::IsVersionPlayable({1, 2, 0}, {1, 2, 0}));
-    EXPECT_FALSE(Utils::App::IsVersionPlayable({1, 2, 0}, {1, 1, 9}));
-    EXPECT_FALSE(Utils::App::IsVersionPlayable({2, 0, 0}, {1, 9, 9}));
+    EXPECT_THROW(Utils::App::ParseVersion("1.2-rc"), std::invalid_argument);
 }
+
+struct PlayableCase {
+    std::tuple<int, int, int> needed, app;
+    bool playable;
+};
+class PlayableVersion : public ::testing::TestWithParam<PlayableCase> {};
+TEST_P(PlayableVersion, EveryPartOfTheAppIsAtLeastTheNeededOne) {
+    EXPECT_EQ(Utils::App::IsVersionPlayable(GetParam().needed, GetParam().app), GetParam().playable);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, PlayableVersion,
+    ::testing::Values(PlayableCase{{1, 2, 0}, {1, 2, 0}, true}, PlayableCase{{1, 2, 0}, {1, 3, 0}, true},
+                      PlayableCase{{1, 2, 0}, {2, 2, 1}, true}, PlayableCase{{1, 2, 0}, {2, 1, 0}, false},
+                      PlayableCase{{1, 2, 0}, {1, 1, 9}, false}, PlayableCase{{2, 0, 0}, {1, 9, 9}, false},
+                      PlayableCase{{1, 2, 3}, {1, 2, 2}, false}));
 
 TEST(Utils, ConsentLivesInThePreferences) {
     const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "utils-consent";
@@ -166,6 +190,9 @@ TEST(Utils, Texts) {
     EXPECT_TRUE(Utils::String::DoesContainCyrillicSymbols("ё"));
     EXPECT_TRUE(Utils::String::DoesContainCyrillicSymbols("Ёлка"));
     EXPECT_FALSE(Utils::String::DoesContainCyrillicSymbols("Ελλάδα \xD0"));
+    EXPECT_FALSE(Utils::String::DoesContainCyrillicSymbols("\xD0"
+                                                           "0"))
+        << "a lead byte cut short is skipped, not read with the next character";
     const std::string random = Utils::String::RandomString(12);
     ASSERT_EQ(random.size(), 12u);
     for (char c : random)

@@ -3,7 +3,7 @@
 #include "GuiFixture.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/input/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/ui/CanvasScaler.h"
 #include "framework/FrameworkFixture.h"
 #include "gui/Canvases/DynamicCanvas.h"

@@ -1,6 +1,6 @@
 #include "GuiFixture.h"
 
-#include "engine/input/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/pool/SpawnPools.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasScaler.h"

@@ -1,6 +1,7 @@
 #pragma once
 // The shapes Serialization::Use builds converters for: enums, Ref<T>, lists, ReactiveProperty<T>,
 // dictionaries keyed by string or enum, and records. Included by Serialization.h.
+#include "engine/anim/Fwd.h"
 #include "engine/assets/detail/EnumTable.h"
 #include "engine/core/Math.h"
 #include "engine/core/TypeName.h"

@@ -15,6 +15,8 @@
 
 namespace Engine::Detail {
 
+class TaskWaitBase;
+
 // The part of a task's promise that does not depend on its result.
 class PromiseBase {
 public:
@@ -52,10 +54,13 @@ public:
     void ReportUnobserved();
 
     // ---- Who goes on when the task ends
-    Wait* Awaiter() const { return _awaiter; }
-    void Awaiter(Wait* awaiter) { _awaiter = awaiter; }
+    TaskWaitBase* Awaiter() const { return _awaiter; }
+    void Awaiter(TaskWaitBase* awaiter) { _awaiter = awaiter; }
     // Forget: the frame frees itself when the task ends.
     void Detach() { _detached = true; }
+    // Destroys the frame (this promise with it); a coroutine still awaiting the task resumes with
+    // BrokenPromiseException.
+    void Destroy() noexcept;
     // The source of `waiting`'s wait will never complete: frees the forgotten task at the root of
     // the chain of tasks awaiting one another, if there is one.
     static void Abandon(PromiseBase* waiting);
@@ -88,7 +93,7 @@ private:
     bool _canceled = false;
     bool _observed = false;
     bool _detached = false;
-    Wait* _awaiter = nullptr;
+    TaskWaitBase* _awaiter = nullptr;
 };
 
 // Every await in a task body goes through this: it keeps track of the running body and, once the
@@ -164,24 +169,45 @@ public:
     void Value() { RethrowIfFailed(); }
 };
 
+// The await of a task, whatever its result: the link that the awaited promise keeps to it.
+class TaskWaitBase : public Wait {
+public:
+    // The awaited task's frame is going before it ended: the await throws BrokenPromiseException.
+    void TaskDestroyed();
+
+protected:
+    explicit TaskWaitBase(PromiseBase& awaited) : Wait({}), _awaited(&awaited) {}
+    ~TaskWaitBase() { Detach(); }
+    // Becomes the awaited task's one awaiter.
+    void Listen() {
+        if (_awaited->Awaiter())
+            throw InvalidOperationException("A task can be awaited by one coroutine at a time");
+        _awaited->Awaiter(this);
+    }
+
+private:
+    void Detach() noexcept final {
+        PromiseBase* awaited = std::exchange(_awaited, nullptr);
+        if (awaited && awaited->Awaiter() == this) awaited->Awaiter(nullptr);
+    }
+    PromiseBase* _awaited; // null once this await no longer listens to the task
+};
+
 // The await of a task: resumes inside the call that ends it. `Move` hands the result over.
-template <class T, bool Move> class TaskWait final : public Wait {
+template <class T, bool Move> class TaskWait final : public TaskWaitBase {
 public:
     using Handle = std::coroutine_handle<TaskPromise<T>>;
     using Result = std::conditional_t<Move, T, std::add_lvalue_reference_t<T>>;
 
-    explicit TaskWait(Handle task) : Wait({}), _task(task) {}
-    ~TaskWait() { Detach(); }
+    explicit TaskWait(Handle task) : TaskWaitBase(task.promise()), _task(task) {}
 
     bool await_ready() const { return _task.done(); }
     void await_suspend(std::coroutine_handle<> coroutine) {
-        if (_task.promise().Awaiter())
-            throw InvalidOperationException("A task can be awaited by one coroutine at a time");
-        _task.promise().Awaiter(this);
+        Listen();
         Suspend(coroutine);
     }
     Result await_resume() {
-        RethrowIfEnded();
+        RethrowIfEnded(); // a broken promise among others: the task is gone then
         if constexpr (std::is_void_v<T>)
             _task.promise().Value();
         else if constexpr (Move)
@@ -191,9 +217,6 @@ public:
     }
 
 private:
-    void Detach() noexcept override {
-        if (_task.promise().Awaiter() == this) _task.promise().Awaiter(nullptr);
-    }
     Handle _task;
 };
 

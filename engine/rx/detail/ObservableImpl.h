@@ -173,7 +173,7 @@ template <class T> Observable<T> Observable<T>::ThrottleFirst(double seconds, Ti
     return Create([source = *this, seconds, base](Observer<T> down) {
         return source.Subscribe(Detail::Relay<T>(
             down, [down, seconds, base, last = std::optional<double>()](const T& value) mutable {
-                const double now = Runtime::Current().Now(base);
+                const double now = Detail::Now(base);
                 if (last && now - *last < seconds) return;
                 last = now;
                 down.OnNext(value);

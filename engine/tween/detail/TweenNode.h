@@ -2,9 +2,11 @@
 // Internal: the pooled record behind every tween handle, and the runner that owns the pool and
 // advances the top-level tweens in the Update phase.
 #include "engine/anim/AnimationCurve.h"
+#include "engine/core/FramePhase.h"
+#include "engine/core/Fwd.h"
+#include "engine/core/Listeners.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
-#include "engine/core/Runtime.h"
 #include "engine/tween/Tween.h"
 
 #include <cstdint>

@@ -7,8 +7,10 @@
 //
 // The builder is the renderer's interface source: the renderer draws the groups of the last
 // update, overlays over the screen and world-space groups in the view of their camera.
+#include "engine/core/Fwd.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/render/Fwd.h"
 #include "engine/render/InterfacePass.h"
 #include "engine/ui/Fwd.h"
 #include "engine/ui/VertexHelper.h"
@@ -16,11 +18,6 @@
 #include <cstdint>
 #include <memory>
 #include <vector>
-
-namespace Engine {
-class Camera;
-class Transform;
-} // namespace Engine
 
 namespace Engine::Detail {
 

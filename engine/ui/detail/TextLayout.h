@@ -3,16 +3,13 @@
 // word longer than the line is cut); each line aligned; lines that do not fit dropped when
 // truncating. Sizes are in interface units; glyphs come from the font at `pixelSize`.
 #include "engine/core/Math.h"
+#include "engine/ui/Fwd.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/TextAnchor.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
-
-namespace Engine {
-class Font;
-}
 
 namespace Engine::Detail {
 
@@ -40,8 +37,6 @@ struct TextLayout {
     int shownLines = 0;
 };
 
-// Decodes UTF-8; a malformed byte becomes U+FFFD.
-void DecodeUtf8(std::string_view text, std::u32string& out);
 // Lays `text` out into `out` (its buffers are reused).
 void LayOutText(std::u32string_view text, const TextSettings& settings, TextLayout& out);
 

@@ -1,5 +1,6 @@
 #include "framework/ecs/Examples/CRotatingThing.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
 ENGINE_REGISTER(Tarnix::Examples::Components::CRotatingThing);

@@ -5,7 +5,10 @@
 #include "engine/async/TaskCompletionSource.h"
 #include "engine/core/Exceptions.h"
 
+#include <memory>
 #include <stdexcept>
+#include <string>
+#include <type_traits>
 
 using namespace Engine;
 using AsyncTests::AsyncTest;
@@ -111,6 +114,73 @@ TEST_F(TaskTest, DestroyingAPendingTaskUnwindsItsFrameAndItNeverResumes) {
     EXPECT_EQ(alive, 0);
     runtime.RunFor(2);
     EXPECT_FALSE(reached);
+}
+
+// ---------------------------------------------------------------- an awaited task that goes away
+
+namespace {
+
+Task<> AwaitsGate(TaskCompletionSource<>& gate, int& alive) {
+    LiveLocal local(alive);
+    co_await gate;
+}
+
+Task<int> ResultAfter(TaskCompletionSource<>& gate) {
+    co_await gate;
+    co_return 7;
+}
+
+// Awaits a task that somebody else holds, and tells how the await ended.
+template <class T> Task<std::string> AwaitsHeld(Task<T>& held) {
+    try {
+        if constexpr (std::is_void_v<T>) {
+            co_await held;
+            co_return "completed";
+        } else {
+            co_return "result " + std::to_string(co_await held);
+        }
+    } catch (const BrokenPromiseException& e) {
+        co_return std::string("broken: ") + e.what();
+    }
+}
+
+} // namespace
+
+TEST_F(TaskTest, DestroyingAnAwaitedPendingTaskFailsItsWaiterWithABrokenPromise) {
+    TaskCompletionSource<> gate;
+    auto held = std::make_unique<Task<>>(AwaitsGate(gate, alive));
+    Task<std::string> waiter = AwaitsHeld(*held);
+    EXPECT_FALSE(waiter.IsCompleted());
+
+    held.reset();
+    EXPECT_EQ(alive, 0) << "the awaited frame unwound";
+    ASSERT_TRUE(waiter.IsCompleted()) << "the waiter resumes inside the destruction";
+    EXPECT_EQ(waiter.Result(), "broken: The awaited task was destroyed before it completed.");
+    gate.SetResult();
+    EXPECT_EQ(Exceptions(), 0);
+}
+
+TEST_F(TaskTest, AWaiterDestroyedAfterItsTaskWentLeavesNothingBehind) {
+    TaskCompletionSource<> gate;
+    auto held = std::make_unique<Task<>>(AwaitsGate(gate, alive));
+    {
+        Task<std::string> waiter = AwaitsHeld(*held);
+        held.reset();
+    } // the waiter's frame goes after the task it awaited: nothing of that task may be touched
+    runtime.Step();
+    EXPECT_EQ(alive, 0);
+}
+
+TEST_F(TaskTest, AForgottenTaskStillHandsItsResultToTheCoroutineAwaitingIt) {
+    TaskCompletionSource<> gate;
+    Task<int> held = ResultAfter(gate);
+    Task<std::string> waiter = AwaitsHeld(held);
+    held.Forget();
+
+    gate.SetResult();
+    ASSERT_TRUE(waiter.IsCompleted());
+    EXPECT_EQ(waiter.Result(), "result 7");
+    EXPECT_EQ(Exceptions(), 0);
 }
 
 // ---------------------------------------------------------------- unhandled errors

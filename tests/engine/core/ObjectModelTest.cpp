@@ -8,9 +8,28 @@
 #include <glm/gtc/epsilon.hpp>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <unordered_set>
+
 using Engine::GameObject;
 using Engine::Ref;
 using Engine::Vector3;
+
+namespace Garage {
+// One per object, and so is each class derived from it (each class on its own).
+struct Wheel : Engine::Behaviour {
+    ENGINE_TYPE(Wheel, Engine::Behaviour)
+public:
+    static void Describe(Engine::TypeBuilder<Wheel>& type) {
+        type.Attribute(Engine::DisallowMultipleComponent);
+    }
+};
+struct SpareWheel : Wheel {
+    ENGINE_TYPE(SpareWheel, Wheel)
+};
+} // namespace Garage
+ENGINE_REGISTER(Garage::Wheel);
+ENGINE_REGISTER(Garage::SpareWheel);
 
 namespace {
 
@@ -81,6 +100,63 @@ TEST_F(ObjectModel, RefReadsNullAfterDestructionAndEqualsLikeEngineObjects) {
     EXPECT_EQ(copy.TryGet(), nullptr);
     EXPECT_THROW(copy.Get(), Engine::MissingReferenceException);
     EXPECT_TRUE(Ref<GameObject>() == copy) << "a dead handle equals null";
+}
+
+TEST_F(ObjectModel, EqualHandlesHashAlikeSoUnorderedSetsHoldOneOfThem) {
+    Ref<GameObject> first(GameObject::Create("first"));
+    Ref<GameObject> second(GameObject::Create("second"));
+    Ref<GameObject> again = first;
+    const std::hash<Ref<GameObject>> hash;
+    EXPECT_EQ(hash(first), hash(again));
+    EXPECT_EQ((std::unordered_set<Ref<GameObject>>{first, second, again}.size()), 2u);
+
+    Engine::Object::DestroyImmediate(first.Get());
+    Engine::Object::DestroyImmediate(second.Get());
+    ASSERT_TRUE(first == second) << "two dead handles are equal";
+    EXPECT_EQ(hash(first), hash(second));
+    EXPECT_EQ(hash(first), hash(Ref<GameObject>()));
+    EXPECT_EQ((std::unordered_set<Ref<GameObject>>{first, second, Ref<GameObject>()}.size()), 1u);
+}
+
+TEST_F(ObjectModel, FollowingANullOrDeadHandleNamesItsType) {
+    auto message = [](const Ref<Engine::Transform>& ref) {
+        try {
+            ref.Get();
+        } catch (const Engine::MissingReferenceException& e) {
+            return std::string(e.what());
+        }
+        return std::string("nothing thrown");
+    };
+    EXPECT_EQ(message(nullptr), "The Ref<Engine.Transform> is null: it was never given an object.");
+    GameObject* holder = GameObject::Create("holder");
+    const Ref<Engine::Transform> dead(&holder->transform());
+    Engine::Object::DestroyImmediate(holder);
+    EXPECT_EQ(
+        message(dead),
+        "The object of type Engine.Transform has been destroyed but you are still trying to access it.");
+}
+
+TEST_F(ObjectModel, AClassMarkedOnePerObjectIsRefusedASecondTime) {
+    using Garage::SpareWheel;
+    using Garage::Wheel;
+    GameObject* car = GameObject::Create("car");
+    Wheel* wheel = car->AddComponent<Wheel>();
+    car->AddComponent<Marker>();
+    car->AddComponent<Marker>(); // unmarked classes may repeat
+    try {
+        car->AddComponent<Wheel>();
+        ADD_FAILURE() << "a second Wheel was added";
+    } catch (const Engine::InvalidOperationException& e) {
+        EXPECT_STREQ(e.what(),
+                     "Cannot add a second Garage.Wheel to the object 'car': the class allows one per object");
+    }
+    EXPECT_EQ(car->GetComponents<Wheel>(), (std::vector<Wheel*>{wheel}));
+    SpareWheel* spare = car->AddComponent<SpareWheel>();
+    EXPECT_THROW(car->AddComponent(SpareWheel::StaticType()), Engine::InvalidOperationException);
+    EXPECT_EQ(car->GetComponents<Wheel>(), (std::vector<Wheel*>{wheel, spare}));
+
+    Engine::Object::DestroyImmediate(wheel);
+    EXPECT_NE(car->AddComponent<Wheel>(), nullptr) << "the place is free once the first has gone";
 }
 
 TEST_F(ObjectModel, SetParentKeepsWorldPlacementOrLocalValues) {

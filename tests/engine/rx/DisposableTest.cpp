@@ -162,6 +162,23 @@ TEST_F(ObjectLifetime, AddToGameObjectEndsWhenTheObjectIsReallyDestroyed) {
     EXPECT_EQ(heard, 1);
 }
 
+TEST_F(ObjectLifetime, ALongLivedObjectLosesTheListenerOfEverySubscriptionDisposedEarlier) {
+    GameObject* manager = GameObject::Create("manager");
+    CompositeDisposable round;
+    for (int i = 0; i < 10000; ++i) {
+        Listen().AddTo(*manager).Dispose();
+        Listen().AddTo(*manager).AddTo(round); // ended through another copy of the handle
+        round.Clear();
+    }
+    EXPECT_EQ(manager->OnDestroyed().Count(), 0u);
+    Disposable kept = Listen().AddTo(*manager);
+    EXPECT_EQ(manager->OnDestroyed().Count(), 1u);
+    kept.AddTo(*manager);
+    Object::DestroyImmediate(manager);
+    EXPECT_TRUE(kept.IsDisposed());
+    kept.Dispose(); // after its object went: nothing to take back
+}
+
 struct Plain : Component {
     ENGINE_TYPE(Plain, Component)
 };

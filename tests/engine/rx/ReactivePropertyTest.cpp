@@ -103,6 +103,38 @@ static_assert(Settable<ReactiveProperty<int>>);
 static_assert(!Settable<ReadOnlyReactiveProperty<int>>);
 static_assert(!Settable<IReadOnlyReactiveProperty<int>>);
 
+// A value that counts its copies, to hold the property to its stated cost.
+struct Copies {
+    int value = 0;
+    int* copies = nullptr;
+    Copies(int v, int* counter) : value(v), copies(counter) {}
+    Copies(const Copies& other) : value(other.value), copies(other.copies) { ++*copies; }
+    Copies& operator=(const Copies& other) {
+        value = other.value;
+        copies = other.copies;
+        ++*copies;
+        return *this;
+    }
+    Copies(Copies&&) noexcept = default;
+    Copies& operator=(Copies&&) noexcept = default;
+    bool operator==(const Copies& other) const { return value == other.value; }
+};
+
+TEST(ReactiveProperty, CopiesTheValueOncePerSubscribeAndPerNotifiedSet) {
+    int copies = 0;
+    ReactiveProperty<Copies> property(Copies(0, &copies));
+    int heard = 0;
+    for (int i = 0; i < 3; ++i)
+        property.Subscribe([&](const Copies&) { ++heard; });
+    EXPECT_EQ(copies, 3) << "one per subscribe";
+    copies = 0;
+    property.Value(Copies(1, &copies));
+    EXPECT_EQ(copies, 1) << "one per notified set, whatever the number of subscribers";
+    property.Value(Copies(1, &copies));
+    EXPECT_EQ(copies, 1) << "an equal value notifies nobody and copies nothing";
+    EXPECT_EQ(heard, 6);
+}
+
 TEST(ReactiveProperty, ReadOnlyViewFollowsThePropertyAndOutlivesIt) {
     auto initialized = std::make_unique<ReactiveProperty<bool>>(false);
     ReadOnlyReactiveProperty<bool> view = *initialized;

@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
+#include <cmath>
 
 using Engine::Font;
 using Engine::HorizontalWrapMode;
@@ -128,6 +129,12 @@ TEST_F(Labels, CharactersTheFontLacksGetTheReplacementGlyph) {
                          "b",
                          {300, 100});
     EXPECT_EQ(Glyphs(broken), 3) << "a malformed byte is one replacement glyph";
+}
+
+TEST_F(Labels, AnOverlongFormShowsAsReplacementsNotAsTheCharacterItHides) {
+    Text& label = Label("\xC0\xAF", {300, 100}); // "/" spelt in two bytes
+    EXPECT_NEAR(label.preferredWidth(), Advance(U"\uFFFD\uFFFD", 20), 1e-3f);
+    EXPECT_GT(std::abs(label.preferredWidth() - Advance(U"/", 20)), 1.0f);
 }
 
 TEST_F(Labels, GlyphsAreRasterisedOnceAndLabelsRebuiltOnlyWhenTheyChange) {

@@ -1,5 +1,6 @@
 // Touch input on the game scene: the drag threshold, swipes, touches over the interface, input
-// switched off between rounds, and the joystick's value on a canvas scaled to half.
+// switched off between rounds, and the joystick's value on a canvas scaled to half. Touches stay
+// above the game screen's strip along the bottom, which is interface too.
 #include "GameSceneFixture.h"
 
 #include "app/AppManagers/MInput.h"
@@ -61,14 +62,14 @@ struct DragCase {
 class DragThreshold : public TouchInput, public ::testing::WithParamInterface<DragCase> {};
 // The end listeners already see the drag over.
 TEST_P(DragThreshold, ATouchBecomesADragAtTenPixelsFromItsStart) {
-    Stroke({100, 100}, {100 + GetParam().distance, 100});
+    Stroke({100, 400}, {100 + GetParam().distance, 400});
     EXPECT_EQ(seen, GetParam().seen);
     EXPECT_FALSE(input->isDragging.Value());
 }
 INSTANTIATE_TEST_SUITE_P(
     Distances, DragThreshold,
-    ::testing::Values(DragCase{9.9f, {"start 100,100", "hold 109.9,100", "end 109.9,100", "right"}},
-                      DragCase{10.0f, {"start 100,100", "drag", "hold 110,100", "end 110,100", "right"}}));
+    ::testing::Values(DragCase{9.9f, {"start 100,400", "hold 109.9,400", "end 109.9,400", "right"}},
+                      DragCase{10.0f, {"start 100,400", "drag", "hold 110,400", "end 110,400", "right"}}));
 
 struct SwipeCase {
     Vector2 to;
@@ -76,7 +77,7 @@ struct SwipeCase {
 };
 class Swipes : public TouchInput, public ::testing::WithParamInterface<SwipeCase> {};
 TEST_P(Swipes, AtMostOneDirectionWithinTheSideTolerance) {
-    Stroke({100, 100}, GetParam().to);
+    Stroke({100, 400}, GetParam().to + Vector2(0, 300));
     std::vector<std::string> swipes;
     for (const std::string& s : seen)
         if (s == "up" || s == "down" || s == "left" || s == "right") swipes.push_back(s);
@@ -121,12 +122,12 @@ TEST_F(TouchInput, NothingIsReadFromTheRoundsFinishUntilTheNextRoundStarts) {
     game()->GameplayEnded.Execute(false);
     runtime.RunFor(0.5);
     EXPECT_FALSE(input->IsEnabled.Value());
-    Stroke({100, 100}, {200, 100});
+    Stroke({100, 400}, {200, 400});
     EXPECT_TRUE(seen.empty());
     game()->OpenLobby(false, false).Forget();
     ASSERT_TRUE(RunUntilRound(2));
-    Stroke({100, 100}, {200, 100});
-    EXPECT_EQ(seen.front(), "start 100,100");
+    Stroke({100, 400}, {200, 400});
+    EXPECT_EQ(seen.front(), "start 100,400");
 }
 
 struct StickCase {
@@ -139,8 +140,8 @@ TEST_P(Joystick, ReachesFullDeflectionAtItsScaledRadius) {
     *static_cast<bool*>(MInput::StaticType().FindField("_useJoyStick")->address(input)) = true;
     std::vector<Vector3> held;
     input->OnJoystickHold.Subscribe([&](const Vector3& value) { held.push_back(value); });
-    Touch(InputEvent::Kind::PointerDown, {100, 100});
-    Touch(InputEvent::Kind::PointerMove, {100 + GetParam().right, 100});
+    Touch(InputEvent::Kind::PointerDown, {200, 400});
+    Touch(InputEvent::Kind::PointerMove, {200 + GetParam().right, 400});
     ASSERT_FALSE(held.empty());
     EXPECT_FLOAT_EQ(held.front().x, GetParam().value);
     EXPECT_FLOAT_EQ(held.front().y, 0);

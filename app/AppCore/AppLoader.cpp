@@ -6,7 +6,6 @@
 #include "engine/async/Delay.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-#include "engine/rx/FirstAsync.h"
 #include "engine/ui/UiTweens.h"
 
 #include <chrono>
@@ -35,7 +34,8 @@ Engine::Task<> AppLoader::Load() {
     co_await Engine::Delay(OneTick);
     co_await Engine::SceneManager::LoadSceneAsync(AppConsts::GameProd);
     co_await Engine::Delay(OneTick);
-    co_await Engine::FirstAsync(AppCore::AppInitialized(), [](bool initialized) { return initialized; });
+    // A wait of the loader's own, which ends with the loader should the game stop first.
+    co_await Engine::WaitUntil([] { return AppCore::AppInitialized().Value(); });
     Engine::Tweens::Fade(*_cg, 0, 0.5f);
     co_await Engine::Delay(0.5);
     Engine::Object::Destroy(&gameObject());

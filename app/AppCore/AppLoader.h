@@ -1,9 +1,10 @@
 #pragma once
 // The boot scene's loading screen: it survives the scene change, animates its label ("Loading"
 // with one, two, three dots, every 0.3 s of game time), loads the game scene one tick after it is
-// enabled, waits until the game reports AppCore::AppInitialized (at once when it already has),
-// fades its canvas group out over 0.5 s and removes itself 0.5 s later. Until the first 0.3 s
-// have passed the label shows what the boot scene gave it.
+// enabled, waits until the game reports AppCore::AppInitialized (at once when it already has, else
+// in the timers of the first frame that finds it reported), fades its canvas group out over 0.5 s
+// and removes itself 0.5 s later. Until the first 0.3 s have passed the label shows what the boot
+// scene gave it.
 #include "engine/async/Routine.h"
 #include "engine/async/Task.h"
 #include "engine/ui/CanvasGroup.h"

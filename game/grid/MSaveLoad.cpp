@@ -2,6 +2,8 @@
 
 #include "app/AppManagers/MConfig.h"
 #include "app/AppManagers/MData.h"
+#include "app/AppManagers/MRateUs.h"
+#include "app/AppManagers/MWorld.h"
 #include "app/Configs/CoreConfig.h"
 #include "app/Configs/EconomyConfig.h"
 #include "engine/assets/PlayerPrefs.h"
@@ -143,7 +145,9 @@ std::optional<GridData> Parse(const std::string& text) {
 } // namespace
 
 Engine::Task<> MSaveLoad::ManagerInitialization() {
+    _mWorld = co_await Managers::ResolveAsync<MWorld>();
     _data = co_await Managers::ResolveAsync<MData>();
+    _rateUs = co_await Managers::ResolveAsync<MRateUs>();
     _gui = co_await Managers::ResolveAsync<Quarvin::Gui::MGui>();
     _config = co_await Managers::ResolveAsync<MConfig>();
     _pool = co_await Managers::ResolveAsync<Selvane::Common::Modules::Pool::MPool>();

@@ -10,22 +10,15 @@
 // the entries mean for the level's grid (its cell ids, its templates) is checked when the grid
 // places them.
 #include "framework/common/Manager.h"
+#include "game/grid/Fwd.h"
 #include "game/grid/GridData.h"
-
-namespace Quarvin::Gui {
-class MGui;
-}
-namespace Selvane::Common::Modules::Pool {
-class MPool;
-}
-namespace Quarvin::Ostrand {
-class EconomyConfig;
-}
 
 namespace Quarvin::Ostrand::AppManagers {
 
 class MConfig;
 class MData;
+class MRateUs;
+class MWorld;
 
 class MSaveLoad final : public Selvane::Common::ManagersCore::Manager<MSaveLoad> {
     ENGINE_TYPE(MSaveLoad, Selvane::Common::ManagersCore::Manager<MSaveLoad>)
@@ -43,7 +36,9 @@ protected:
     Engine::Task<> ManagerInitialization() override;
 
 private:
+    Engine::Ref<MWorld> _mWorld;
     Engine::Ref<MData> _data;
+    Engine::Ref<MRateUs> _rateUs;
     Engine::Ref<Quarvin::Gui::MGui> _gui;
     Engine::Ref<MConfig> _config;
     Engine::Ref<Selvane::Common::Modules::Pool::MPool> _pool;

@@ -1,7 +1,7 @@
 #include "game/grid/CTutorial.h"
 
 #include "engine/assets/Serialization.h"
-#include "gui/GuiController.h"
+#include "ui/GameScreen.h"
 
 ENGINE_SERIALIZABLE(Engine::Ref<Engine::RectTransform>, Engine::Ref<Engine::GameObject>);
 ENGINE_REGISTER(Quarvin::Pavrel::Components::CTutorial);
@@ -15,9 +15,8 @@ void CTutorial::Describe(Engine::TypeBuilder<CTutorial>& type) {
         .Field("_shown", &CTutorial::_shown);
 }
 
-// The record sits inside the game screen's layout: the nearest screen above it is the game screen.
 void CTutorial::OnComponentCreation() {
-    Quarvin::Gui::GuiController* screen = GetComponentInParent<Quarvin::Gui::GuiController>();
+    Ostrand::Gui::GameScreen* screen = GetComponentInParent<Ostrand::Gui::GameScreen>();
     parent = screen ? screen->GetComponent<Engine::RectTransform>() : nullptr;
 }
 

@@ -201,8 +201,11 @@ void SGridMovement::OnPick() {
         ++inputTaps;
         return;
     }
-    if (item->GetComponent<CTank>()->side.Value() != ESide::player) return;
+    const CTank* tank = item->GetComponent<CTank>();
+    if (!tank || tank->side.Value() != ESide::player) return;
+    // Only a tank that stands on a cell moves: a chest's tank on its way to the grid does not.
     CCell* cell = item->GetComponentInParent<CCell>();
+    if (!tank->IsOnCell() || !cell) return;
     if (inputTaps == 1) {
         secondCell.Value(cell);
         wasDragging = false;

@@ -87,6 +87,9 @@ struct MoneyCase {
     float mult;
     int money;
 };
+void PrintTo(const MoneyCase& c, std::ostream* os) {
+    *os << c.cheaper << " x " << c.mult;
+}
 class KillMoney : public Economy, public ::testing::WithParamInterface<MoneyCase> {};
 TEST_P(KillMoney, IsTheCheaperPriceTimesTheFactorRoundedDownInFloat) {
     Prices(GetParam().cheaper + 3, 1, GetParam().cheaper, 1);

@@ -8,8 +8,8 @@
 #include "game/grid/CTankLevel.h"
 #include "game/grid/CTutorial.h"
 #include "game/grid/CUiBuyBtn.h"
-#include "gui/GuiController.h"
 #include "ui/CTankLevelView.h"
+#include "ui/GameScreen.h"
 
 namespace {
 
@@ -95,7 +95,7 @@ TEST_F(GridRecords, ATankIsOnACellOnlyWhileTheCellExistsAndABossOnlyByItsType) {
 TEST_F(GridRecords, TheTutorialFindsTheScreenAroundItAndIsReadyBeforeItRegisters) {
     Engine::GameObject* screen = Object("GameScreen");
     screen->AddComponent<Engine::RectTransform>();
-    screen->AddComponent<Quarvin::Gui::GuiController>();
+    screen->AddComponent<Quarvin::Ostrand::Gui::GameScreen>();
     Engine::GameObject* panel = Object("Panel", screen);
     panel->AddComponent<Engine::RectTransform>();
     Engine::GameObject* go = Object("Tutorial", panel);

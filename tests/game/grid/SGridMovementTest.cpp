@@ -3,7 +3,9 @@
 #include "GridFixture.h"
 
 #include "app/Configs/ItemVisualConfig.h"
+#include "engine/assets/Instantiate.h"
 #include "game/grid/CItem.h"
+#include "game/grid/CTank.h"
 
 namespace {
 
@@ -51,6 +53,9 @@ struct DropCase {
     int otTemplates = 8;
     std::vector<int> reserved = {};
 };
+void PrintTo(const DropCase& c, std::ostream* os) {
+    *os << c.name;
+}
 class DropRule : public MovementTest, public ::testing::WithParamInterface<DropCase> {};
 
 TEST_P(DropRule, DecidesByTheCellUnderTheFinger) {
@@ -222,6 +227,20 @@ TEST_F(MovementTest, ALostTouchEndNeverMergesATankWithItself) {
     EXPECT_EQ(Occupied(), (std::vector<Tank>{ot2a, ot2b}));
     EXPECT_TRUE(AtHome(0));
     EXPECT_EQ(movement->inputTaps, 0);
+}
+
+TEST_F(MovementTest, AChestsTankOnItsWayIsNotPicked) {
+    // The flying tank of a chest: a player tank under its landing cell, standing on no cell yet.
+    auto* flying = Engine::Instantiate(*config->ItemVisualConfig()->otItems[0], CellAt(4).tr.Get());
+    flying->GetComponent<Quarvin::Pavrel::Components::CTank>()->side.Value(
+        Quarvin::Ostrand::DataContainers::ESide::player);
+    CellAt(4).reserved.Value(true);
+    Frames(1);
+    Press(ScreenOf(4));
+    EXPECT_FALSE(movement->chosenItem);
+    EXPECT_EQ(movement->inputTaps, 0);
+    Release(ScreenOf(4));
+    EXPECT_EQ(flying->tr->parent(), CellAt(4).tr.Get());
 }
 
 TEST_F(MovementTest, TheCellsOfALevelAreAnnouncedOnceAllHaveRegistered) {

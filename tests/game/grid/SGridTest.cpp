@@ -135,6 +135,9 @@ struct BadCase {
     int otPriceId, aoePriceId;
     std::vector<std::string> warnings;
 };
+void PrintTo(const BadCase& c, std::ostream* os) {
+    *os << c.name;
+}
 class BadSavedGrid : public GridLoading, public ::testing::WithParamInterface<BadCase> {};
 
 TEST_P(BadSavedGrid, DropsWhatIsBadKeepsTheRestAndNeverGoesBelowZero) {

@@ -72,6 +72,10 @@ Engine::Task<> SGridMovement::OnSystemEnable() {
     LoadUnitsSub();
 }
 
+void SGridMovement::OnSystemDisable() {
+    acDsp.Dispose();
+}
+
 // ---- Rounds and level loads
 
 void SGridMovement::OnComponentRegistered(CCell& cell) {

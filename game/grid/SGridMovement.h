@@ -38,6 +38,8 @@ public:
 
 protected:
     Engine::Task<> OnSystemEnable() override;
+    // Ends the wait of the current level load with the system.
+    void OnSystemDisable() override;
     void OnComponentRegistered(Components::CCell& cell) override;
 
 private:

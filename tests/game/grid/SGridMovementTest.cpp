@@ -4,6 +4,7 @@
 
 #include "app/Configs/ItemVisualConfig.h"
 #include "engine/assets/Instantiate.h"
+#include "engine/input/Input.h"
 #include "game/grid/CItem.h"
 #include "game/grid/CTank.h"
 
@@ -226,6 +227,17 @@ TEST_F(MovementTest, ALostTouchEndNeverMergesATankWithItself) {
     Frames(1);
     EXPECT_EQ(Occupied(), (std::vector<Tank>{ot2a, ot2b}));
     EXPECT_TRUE(AtHome(0));
+    EXPECT_EQ(movement->inputTaps, 0);
+}
+
+TEST_F(MovementTest, ATouchWhileTwoFingersAreDownPicksNothing) {
+    Setup({ot2a});
+    Engine::Input::multiTouchEnabled(true);
+    fingers.Push(Engine::InputEvent::Pointer(Engine::InputEvent::Kind::PointerDown, 1, ScreenOf(11)));
+    Press(ScreenOf(0));
+    Engine::Input::multiTouchEnabled(false);
+    EXPECT_EQ(Engine::Input::touchCount(), 2);
+    EXPECT_FALSE(movement->chosenItem);
     EXPECT_EQ(movement->inputTaps, 0);
 }
 

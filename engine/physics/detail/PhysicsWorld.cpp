@@ -61,6 +61,8 @@ void PhysicsWorld::UnhookWhenEmpty() {
         _runtime->RemovePhaseHook(FramePhase::FixedUpdate, _hook);
     _runtime = nullptr;
     _contacts.clear();
+    _exits.clear();
+    _enters.clear();
     _entries.clear();
     _boxes.clear();
     _bvh.Build(_boxes);
@@ -139,23 +141,33 @@ int PhysicsWorld::Overlap(const Vector3& center, float radius, std::span<Ref<Col
     return static_cast<int>(written);
 }
 
-std::map<PhysicsWorld::PairKey, PhysicsWorld::Contact> PhysicsWorld::FindContacts() const {
-    std::map<PairKey, Contact> found;
+void PhysicsWorld::FindContacts() {
+    _found.clear();
     for (std::size_t i = 0; i < _entries.size(); ++i) {
         const Entry& t = _entries[i];
         if (!t.trigger) continue;
         _bvh.QueryBox(_boxes[i], [&](int j) {
             const Entry& o = _entries[j];
             if (static_cast<std::size_t>(j) == i || (!t.body && !o.body)) return;
-            if (IgnoresLayers(t.layer, o.layer)) return;
+            if (o.trigger && static_cast<std::size_t>(j) < i) return; // found from o's side already
+            if (IgnoresLayers(t.layer, o.layer) || !Overlaps(t.shape, o.shape)) return;
             const bool first = t.order < o.order;
-            PairKey key = first ? PairKey{t.order, o.order} : PairKey{o.order, t.order};
-            if (found.count(key) || !Overlaps(t.shape, o.shape)) return;
-            found.emplace(key, first ? Contact{Ref<Collider>(t.collider), Ref<Collider>(o.collider)}
-                                     : Contact{Ref<Collider>(o.collider), Ref<Collider>(t.collider)});
+            const Entry& lo = first ? t : o;
+            const Entry& hi = first ? o : t;
+            _found.push_back({{lo.order, hi.order}, Ref<Collider>(lo.collider), Ref<Collider>(hi.collider)});
         });
     }
-    return found;
+    std::sort(_found.begin(), _found.end(), [](const Contact& x, const Contact& y) { return x.key < y.key; });
+}
+
+void PhysicsWorld::Missing(const std::vector<Contact>& from, const std::vector<Contact>& in,
+                           std::vector<Contact>& out) {
+    auto other = in.begin();
+    for (const Contact& c : from) {
+        while (other != in.end() && other->key < c.key)
+            ++other;
+        if (other == in.end() || other->key != c.key) out.push_back(c);
+    }
 }
 
 namespace {
@@ -186,22 +198,24 @@ void PhysicsWorld::Step() {
     for (std::size_t i = 0; i < _bodies.size(); ++i)
         _bodies[i]->Integrate(seconds);
     Sync();
-    std::map<PairKey, Contact> now = FindContacts();
-    std::vector<Contact> exits, enters;
-    for (const auto& [key, contact] : _contacts)
-        if (!now.count(key)) exits.push_back(contact);
-    for (const auto& [key, contact] : now)
-        if (!_contacts.count(key)) enters.push_back(contact);
-    _contacts = std::move(now);
+    FindContacts();
+    _exits.clear();
+    _enters.clear();
+    Missing(_contacts, _found, _exits);
+    Missing(_found, _contacts, _enters);
+    _contacts.swap(_found);
+    _found.clear();
     // A side hears an exit while it is still enabled and its partner still exists.
-    for (const Contact& c : exits) {
+    for (const Contact& c : _exits) {
         if (c.a && c.b && c.a->isActiveAndEnabled()) c.a->_onTriggerExit.Raise(*c.b);
         if (c.a && c.b && c.b->isActiveAndEnabled()) c.b->_onTriggerExit.Raise(*c.a);
     }
-    for (const Contact& c : enters) {
+    for (const Contact& c : _enters) {
         if (c.a && c.b) c.a->_onTriggerEnter.Raise(*c.b);
         if (c.a && c.b) c.b->_onTriggerEnter.Raise(*c.a);
     }
+    _exits.clear();
+    _enters.clear();
 }
 
 } // namespace Engine::Detail

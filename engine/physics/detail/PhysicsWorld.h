@@ -9,7 +9,6 @@
 
 #include <array>
 #include <cstdint>
-#include <map>
 #include <utility>
 #include <vector>
 
@@ -50,14 +49,19 @@ private:
         bool body;
         std::uint64_t order;
     };
+    using PairKey = std::pair<std::uint64_t, std::uint64_t>;
     struct Contact {
+        PairKey key; // the enable orders of the two sides, the lower first
         Ref<Collider> a, b;
     };
-    using PairKey = std::pair<std::uint64_t, std::uint64_t>;
 
     void SyncIfStale();
     bool Accepts(const Entry& e, int layerMask, QueryTriggerInteraction triggers) const;
-    std::map<PairKey, Contact> FindContacts() const;
+    // The touching pairs of this step into _found, ordered by key.
+    void FindContacts();
+    // The pairs of `from` that `in` lacks, appended to `out`; both lists ordered by key.
+    static void Missing(const std::vector<Contact>& from, const std::vector<Contact>& in,
+                        std::vector<Contact>& out);
     void Hook();
     void UnhookWhenEmpty();
 
@@ -69,7 +73,9 @@ private:
     bool _dirty = true;
     std::int64_t _syncedFrame = -1;
     std::uint64_t _nextOrder = 1;
-    std::map<PairKey, Contact> _contacts;
+    // The pairs touching at the last step, ordered by key; the other lists are its working room,
+    // kept between steps so that a step allocates nothing once they have grown.
+    std::vector<Contact> _contacts, _found, _exits, _enters;
     std::vector<int> _scratch;
     std::array<std::uint32_t, 32> _ignored{}; // bit j of row i: layers i and j do not meet
     Runtime* _runtime = nullptr;

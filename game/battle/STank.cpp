@@ -1,0 +1,3 @@
+#include "game/battle/STank.h"
+
+ENGINE_REGISTER(Quarvin::Pavrel::Systems::STank);

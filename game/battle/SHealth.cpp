@@ -1,8 +1,14 @@
 #include "game/battle/SHealth.h"
 
+#include "app/AppManagers/MCamera.h"
+#include "app/AppManagers/MConfig.h"
+#include "app/AppManagers/MGame.h"
+#include "app/AppManagers/MInput.h"
+#include "app/AppManagers/MWorld.h"
 #include "app/DataContainers/ESide.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "framework/common/Managers.h"
 #include "game/battle/CHealthBarView.h"
 #include "game/grid/CTank.h"
 
@@ -15,6 +21,15 @@ namespace Quarvin::Ostrand::Systems {
 
 using DataContainers::ESide;
 using Pavrel::Components::CHealth;
+using Selvane::Common::ManagersCore::Managers;
+
+Engine::Task<> SHealth::OnSystemEnable() {
+    _mGame = co_await Managers::ResolveAsync<AppManagers::MGame>();
+    _config = co_await Managers::ResolveAsync<AppManagers::MConfig>();
+    _camera = co_await Managers::ResolveAsync<AppManagers::MCamera>();
+    _input = co_await Managers::ResolveAsync<AppManagers::MInput>();
+    _mWorld = co_await Managers::ResolveAsync<AppManagers::MWorld>();
+}
 
 void SHealth::OnComponentRegistered(CHealth& h) {
     BindBarVisibility(h);

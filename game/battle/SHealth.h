@@ -4,6 +4,14 @@
 #include "framework/ecs/OnComponentSystem.h"
 #include "game/battle/CHealth.h"
 
+namespace Quarvin::Ostrand::AppManagers {
+class MCamera;
+class MConfig;
+class MGame;
+class MInput;
+class MWorld;
+} // namespace Quarvin::Ostrand::AppManagers
+
 namespace Quarvin::Ostrand::Systems {
 
 class SHealth final : public Tarnix::Core::OnComponentSystem<Pavrel::Components::CHealth> {
@@ -19,11 +27,18 @@ public:
     void AutoKill(Pavrel::Components::CHealth& h);
 
 protected:
+    Engine::Task<> OnSystemEnable() override;
     void OnComponentRegistered(Pavrel::Components::CHealth& h) override;
 
 private:
     // Shows the tank's bar exactly while it is an enemy's, and hides it at death.
     void BindBarVisibility(Pavrel::Components::CHealth& h);
+
+    Engine::Ref<AppManagers::MCamera> _camera;
+    Engine::Ref<AppManagers::MConfig> _config;
+    Engine::Ref<AppManagers::MGame> _mGame;
+    Engine::Ref<AppManagers::MInput> _input;
+    Engine::Ref<AppManagers::MWorld> _mWorld;
 };
 
 } // namespace Quarvin::Ostrand::Systems

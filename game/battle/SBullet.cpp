@@ -1,0 +1,260 @@
+#include "game/battle/SBullet.h"
+
+#include "app/AppManagers/MCamera.h"
+#include "app/AppManagers/MConfig.h"
+#include "app/AppManagers/MData.h"
+#include "app/AppManagers/MGame.h"
+#include "app/AppManagers/MInput.h"
+#include "app/AppManagers/MVibrations.h"
+#include "app/AppManagers/MWorld.h"
+#include "app/Configs/CoreConfig.h"
+#include "app/DataContainers/CLevelData.h"
+#include "engine/core/Exceptions.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/TriggerStream.h"
+#include "framework/common/MPool.h"
+#include "framework/common/Managers.h"
+#include "framework/studio/U.h"
+#include "game/battle/CHealth.h"
+#include "game/battle/MParticles.h"
+#include "game/grid/CTank.h"
+
+#include <algorithm>
+#include <string>
+
+ENGINE_REGISTER(Quarvin::Pavrel::Systems::SBullet);
+
+namespace Quarvin::Pavrel::Systems {
+
+using Components::CBullet;
+using Components::CTank;
+using Ostrand::DataContainers::EBullet;
+using Ostrand::DataContainers::ESide;
+using Selvane::Common::ManagersCore::Managers;
+
+namespace {
+const Engine::Vector3 Up{0, 1, 0};
+} // namespace
+
+Engine::Task<> SBullet::OnSystemEnable() {
+    _data = co_await Managers::ResolveAsync<Ostrand::AppManagers::MData>();
+    _config = co_await Managers::ResolveAsync<Ostrand::AppManagers::MConfig>();
+    _core = (co_await Managers::ResolveAsync<Ostrand::AppManagers::MConfig>())->Core();
+    _mGame = co_await Managers::ResolveAsync<Ostrand::AppManagers::MGame>();
+    _input = co_await Managers::ResolveAsync<Ostrand::AppManagers::MInput>();
+    _mWorld = co_await Managers::ResolveAsync<Ostrand::AppManagers::MWorld>();
+    _camera = co_await Managers::ResolveAsync<Ostrand::AppManagers::MCamera>();
+    _pool = co_await Managers::ResolveAsync<Selvane::Common::Modules::Pool::MPool>();
+    _mParticles = co_await Managers::ResolveAsync<Ostrand::_Scripts::_Managers::MParticles>();
+    _vibro = co_await Managers::ResolveAsync<Ostrand::AppManagers::MVibrations>();
+    // The layer names are the project's, applied before any content is read.
+    _tankLayer = Engine::LayerMask::NameToLayer("tank");
+    _tankMask = Engine::LayerMask::GetMask({"tank"});
+}
+
+void SBullet::OnComponentRegistered(CBullet& b) {
+    lvl = _mWorld->CurrentLevel.Value();
+    if (!lvl) {
+        Engine::Debug::LogError(
+            Engine::Format("[SBullet] {0} was fired with no level loaded", b.gameObject().Name()));
+        Retire(b);
+        return;
+    }
+    player = lvl->player;
+    lvl->Bullets.Add(&b);
+    FindTarget(b);
+    if (!b.gameObject().activeInHierarchy()) return; // it has died already: it watches nothing more
+    if (b.col)
+        b.triggerTankDisp = Engine::Triggers::OnTriggerEnterAsObservable(*b.col).Subscribe(
+            [this, bullet = Engine::Ref<CBullet>(&b)](const Engine::Ref<Engine::Collider>& other) {
+                if (bullet && other) OnTEnter(*other, *bullet);
+            });
+    else
+        Engine::Debug::LogError(Engine::Format("[SBullet] {0} has no collider: it hits nothing on its way",
+                                               b.gameObject().Name()));
+    b.type
+        .Subscribe([this, bullet = Engine::Ref<CBullet>(&b)](EBullet k) {
+            if (bullet) Dress(*bullet, k);
+        })
+        .AddTo(b.LifetimeDisposables);
+    _mGame->OnRoundFinished.Where([](bool won) { return won; })
+        .Subscribe([this, bullet = Engine::Ref<CBullet>(&b)](bool) {
+            if (bullet) KillAllTweens(*bullet);
+        })
+        .AddTo(b.LifetimeDisposables);
+}
+
+void SBullet::OnComponentUnregistered(CBullet& b) {
+    U::Disp::KillAll({b.triggerTankDisp});
+    U::Tweens::KillAll({b.jumpTween, b.jumpSphereTween});
+}
+
+// ---------------------------------------------------------------- flight
+
+void SBullet::FindTarget(CBullet& b) {
+    _flights.push_back({&b, b.transform().position(), 0, false});
+    if (!Step(_flights.back())) _flights.back().over = true;
+}
+
+void SBullet::OnSystemUpdate() {
+    // A step may end other flights (an area hit kills nothing in flight, but a death may retire
+    // bullets); flights that begin meanwhile are stepped from the next frame on.
+    const std::size_t count = _flights.size();
+    for (std::size_t i = 0; i < count; ++i)
+        if (!_flights[i].over && !Step(_flights[i])) _flights[i].over = true;
+    std::erase_if(_flights, [](const Flight& f) { return f.over; });
+}
+
+Engine::Vector3 SBullet::PointAt(const CBullet& b, const Engine::Vector3& start, float t) const {
+    const float u = U::Remap(0, b.bulletFlyTime, 0, 1, t);
+    const float p = std::clamp(b.PositionCurve.Evaluate(u), 0.0f, 1.0f);
+    const float h = b.NoiseCurve.Evaluate(u) * b.bulletHeight;
+    return start + (b.prevTargetPos - start) * p + Up * h;
+}
+
+bool SBullet::Step(Flight& flight) {
+    CBullet* b = flight.bullet.TryGet();
+    if (!b) return false;
+    if (!(flight.t < b->bulletFlyTime)) {
+        Die(*b);
+        return false;
+    }
+    if (const CTank* target = b->targetTank.TryGet()) b->prevTargetPos = target->transform().position();
+    Engine::Transform& tr = b->transform();
+    tr.position(PointAt(*b, flight.start, flight.t));
+    flight.t += Engine::Time::deltaTime();
+    const Engine::Vector3 facing =
+        flight.t < b->bulletFlyTime / 2 ? PointAt(*b, flight.start, flight.t) : b->prevTargetPos;
+    const Engine::Vector3 direction = facing - tr.position();
+    if (glm::dot(direction, direction) > 1e-12f)
+        tr.rotation(Engine::Quaternions::LookRotation(direction, Up));
+    return true;
+}
+
+// ---------------------------------------------------------------- contacts and hits
+
+void SBullet::OnTEnter(Engine::Collider& otherColl, CBullet& b) {
+    if (!b.gameObject().activeInHierarchy()) return; // retired by an earlier contact of this step
+    if (otherColl.gameObject().layer() != _tankLayer) return;
+    CTank* tank = otherColl.GetComponentInParent<CTank>();
+    if (!tank) {
+        Engine::Debug::LogError(Engine::Format("[SBullet] {0} is on the layer \"tank\" with no tank above it",
+                                               otherColl.gameObject().Name()));
+        return;
+    }
+    if (tank->side.Value() == b.side) return;
+    b.hitTarget = true;
+    switch (b.type.Value()) {
+    case EBullet::none:
+        return;
+    case EBullet::bulletAoe:
+        HitInRadius(b);
+        break;
+    case EBullet::bulletOt:
+        HitTankExecute(b, *tank);
+        break;
+    default:
+        throw Engine::ArgumentOutOfRangeException("[SBullet] OnTEnter: unknown bullet kind of " +
+                                                  b.gameObject().Name());
+    }
+    Die(b);
+}
+
+void SBullet::HitTankExecute(CBullet& b, CTank& tank) {
+    tank.Hit.Execute(&b);
+}
+
+void SBullet::HitInRadius(CBullet& b) {
+    const int found =
+        Engine::Physics::OverlapSphereNonAlloc(b.transform().position(), b.aoeRadius, _overlaps, _tankMask);
+    for (int i = 0; i < found; ++i) {
+        Engine::Collider* collider = _overlaps[static_cast<std::size_t>(i)].TryGet();
+        CTank* tank = collider ? collider->GetComponentInParent<CTank>() : nullptr;
+        if (tank && tank->side.Value() != b.side && tank->health && !tank->health->IsDead.Value())
+            HitTankExecute(b, *tank);
+    }
+    std::fill(_overlaps.begin(), _overlaps.begin() + found, nullptr);
+}
+
+void SBullet::AoeExplosion(CBullet& b) {
+    HitInRadius(b);
+}
+
+// ---------------------------------------------------------------- death
+
+void SBullet::Die(CBullet& b) {
+    if (b.hitTarget)
+        b.FX_HitTarget.Execute(&b);
+    else
+        DoSpecialOnDeath(b);
+    if (lvl) lvl->Bullets.Remove(&b);
+    for (Flight& flight : _flights)
+        if (flight.bullet == &b) flight.over = true;
+    Retire(b);
+}
+
+void SBullet::DoSpecialOnDeath(CBullet& b) {
+    switch (b.type.Value()) {
+    case EBullet::bulletOt:
+    case EBullet::none:
+        return;
+    case EBullet::bulletAoe:
+        if (_mParticles) _mParticles->FX_Explosion_Floor(b.transform());
+        HitInRadius(b);
+        return;
+    }
+    throw Engine::ArgumentOutOfRangeException("[SBullet] DoSpecialOnDeath: unknown bullet kind of " +
+                                              b.gameObject().Name());
+}
+
+void SBullet::Retire(CBullet& b) {
+    if (Engine::SpawnPool* pool = _pool ? _pool->SpawnPool() : nullptr;
+        pool && pool->IsSpawned(b.transform())) {
+        pool->Despawn(b.transform());
+        return;
+    }
+    b.gameObject().SetActive(false);
+}
+
+void SBullet::KillAllTweens(CBullet& b) {
+    U::Disp::KillAll({b.triggerTankDisp});
+    U::Tweens::KillAll({b.jumpTween, b.jumpSphereTween, b.hitRadiusCircleTween, b.scaleRadiusCircleTween});
+}
+
+// ---------------------------------------------------------------- looks
+
+void SBullet::Dress(CBullet& b, EBullet k) {
+    for (const Engine::Ref<Engine::GameObject>& view : b.projectileView)
+        if (view) view->SetActive(false);
+    const auto index = static_cast<std::size_t>(k);
+    if (index >= b.projectileView.size() || index >= b.projectileRend.size() || index >= b.trailRends.size())
+        throw Engine::ArgumentOutOfRangeException("[SBullet] " + b.gameObject().Name() +
+                                                  " has no look of kind " + std::to_string(index));
+    if (Engine::Renderer* renderer = b.projectileRend[index].TryGet())
+        if (Engine::Material* material = GetBulletMat(b, b.side, k)) renderer->sharedMaterial(material);
+    if (Engine::TrailRenderer* trail = b.trailRends[index].TryGet()) {
+        if (const Engine::Gradient* colours = GetColorGradient(b, b.side, k)) trail->colorGradient = *colours;
+        trail->gameObject().SetActive(true);
+    }
+    if (Engine::GameObject* look = b.projectileView[index].TryGet()) look->SetActive(true);
+}
+
+Engine::Material* SBullet::GetBulletMat(CBullet& b, ESide side, EBullet type) {
+    if (side == ESide::player && type == EBullet::bulletOt) return b.otPlayerProj.TryGet();
+    if (side == ESide::player && type == EBullet::bulletAoe) return b.aoePlayerProj.TryGet();
+    if (side == ESide::enemy && type == EBullet::bulletOt) return b.otEnemyProj.TryGet();
+    if (side == ESide::enemy && type == EBullet::bulletAoe) return b.aoeEnemyProj.TryGet();
+    return nullptr;
+}
+
+const Engine::Gradient* SBullet::GetColorGradient(CBullet& b, ESide side, EBullet type) {
+    if (side == ESide::enemy) return &b.redGr;
+    if (side == ESide::player && type == EBullet::bulletOt) return &b.greenGr;
+    if (side == ESide::player && type == EBullet::bulletAoe) return &b.blueGr;
+    return nullptr;
+}
+
+} // namespace Quarvin::Pavrel::Systems

@@ -95,16 +95,19 @@ void SBullet::OnComponentUnregistered(CBullet& b) {
 // ---------------------------------------------------------------- flight
 
 void SBullet::FindTarget(CBullet& b) {
+    _parentOf = nullptr;
     _flights.push_back({&b, b.transform().position(), 0, false});
-    if (!Step(_flights.back())) _flights.back().over = true;
+    if (!Step(_flights.back(), Engine::Time::deltaTime())) _flights.back().over = true;
 }
 
 void SBullet::OnSystemUpdate() {
     // A step may end other flights (an area hit kills nothing in flight, but a death may retire
     // bullets); flights that begin meanwhile are stepped from the next frame on.
+    _parentOf = nullptr;
+    const float dt = Engine::Time::deltaTime();
     const std::size_t count = _flights.size();
     for (std::size_t i = 0; i < count; ++i)
-        if (!_flights[i].over && !Step(_flights[i])) _flights[i].over = true;
+        if (!_flights[i].over && !Step(_flights[i], dt)) _flights[i].over = true;
     std::erase_if(_flights, [](const Flight& f) { return f.over; });
 }
 
@@ -115,23 +118,47 @@ Engine::Vector3 SBullet::PointAt(const CBullet& b, const Engine::Vector3& start,
     return start + (b.prevTargetPos - start) * p + Up * h;
 }
 
-bool SBullet::Step(Flight& flight) {
+bool SBullet::Step(Flight& flight, float dt) {
     CBullet* b = flight.bullet.TryGet();
     if (!b) return false;
     if (!(flight.t < b->bulletFlyTime)) {
         Die(*b);
         return false;
     }
-    if (const CTank* target = b->targetTank.TryGet()) b->prevTargetPos = target->transform().position();
-    Engine::Transform& tr = b->transform();
-    tr.position(PointAt(*b, flight.start, flight.t));
-    flight.t += Engine::Time::deltaTime();
-    const Engine::Vector3 facing =
-        flight.t < b->bulletFlyTime / 2 ? PointAt(*b, flight.start, flight.t) : b->prevTargetPos;
-    const Engine::Vector3 direction = facing - tr.position();
-    if (glm::dot(direction, direction) > 1e-12f)
-        tr.rotation(Engine::Quaternions::LookRotation(direction, Up));
+    if (const CTank* target = b->targetTank.TryGet())
+        b->prevTargetPos = target->transform().WorldPose().position;
+    // The point the last step looked at is this step's, unless the target has moved since.
+    const Engine::Vector3 at = flight.aheadValid && flight.aheadTarget == b->prevTargetPos
+                                   ? flight.ahead
+                                   : PointAt(*b, flight.start, flight.t);
+    flight.t += dt;
+    flight.aheadValid = flight.t < b->bulletFlyTime / 2;
+    if (flight.aheadValid) {
+        flight.ahead = PointAt(*b, flight.start, flight.t);
+        flight.aheadTarget = b->prevTargetPos;
+    }
+    Place(b->transform(), at, (flight.aheadValid ? flight.ahead : b->prevTargetPos) - at);
     return true;
+}
+
+// Writes the bullet's local placement from its parent's placement, found once a frame for the
+// bullets' common parent (the level root): the world setters would invert a matrix per bullet.
+void SBullet::Place(Engine::Transform& tr, const Engine::Vector3& position, const Engine::Vector3& facing) {
+    const bool turns = glm::dot(facing, facing) > 1e-12f;
+    const Engine::Quaternion rotation = turns ? Engine::Quaternions::LookRotation(facing, Up) : tr.rotation();
+    const Engine::Transform* parent = tr.parent();
+    if (!parent) {
+        tr.position(position);
+        tr.rotation(rotation);
+        return;
+    }
+    if (parent != _parentOf) {
+        _parentOf = parent;
+        _parentPose = parent->WorldPose();
+        _parentInverse = glm::inverse(_parentPose.rotation);
+    }
+    tr.localPosition(_parentInverse * (position - _parentPose.position) / _parentPose.scale);
+    tr.localRotation(glm::normalize(_parentInverse * rotation));
 }
 
 // ---------------------------------------------------------------- contacts and hits

@@ -8,6 +8,7 @@
 #include "app/DataContainers/EBullet.h"
 #include "app/DataContainers/ESide.h"
 #include "engine/core/Math.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "framework/ecs/OnComponentSystem.h"
 #include "game/battle/CBullet.h"
@@ -79,10 +80,16 @@ private:
         Engine::Vector3 start;
         float t = 0;
         bool over = false;
+        // The next step's point, as the last step faced it, for the target position then.
+        bool aheadValid = false;
+        Engine::Vector3 ahead{0};
+        Engine::Vector3 aheadTarget{0};
     };
-    // One step of the flight; false once the flight is over.
-    bool Step(Flight& flight);
+    // One step of the flight, its clock then advanced by dt; false once the flight is over.
+    bool Step(Flight& flight, float dt);
     Engine::Vector3 PointAt(const Components::CBullet& b, const Engine::Vector3& start, float t) const;
+    // At the world position, its forward along `facing` (kept as it is for a zero facing).
+    void Place(Engine::Transform& tr, const Engine::Vector3& position, const Engine::Vector3& facing);
     // Shows only the look of kind k, in the side's colours.
     void Dress(Components::CBullet& b, Ostrand::DataContainers::EBullet k);
     void Retire(Components::CBullet& b);
@@ -104,7 +111,10 @@ private:
 
     int _tankLayer = -1; // the layer "tank", looked up at start-up
     int _tankMask = 0;
-    std::vector<Flight> _flights; // in the order they began
+    std::vector<Flight> _flights;                 // in the order they began
+    const Engine::Transform* _parentOf = nullptr; // whose placement _parentPose holds, this frame
+    Engine::Pose _parentPose;
+    Engine::Quaternion _parentInverse{1, 0, 0, 0};
     std::array<Engine::Ref<Engine::Collider>, 50> _overlaps;
 };
 

@@ -3,9 +3,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 
 #include <algorithm>
+#include <numeric>
 #include <stdexcept>
 #include <string>
 
@@ -38,11 +40,13 @@ void PhysicsWorld::Remove(Collider& collider) {
 
 void PhysicsWorld::Add(Rigidbody& body) {
     _bodies.push_back(&body);
+    _dirty = true; // the colliders below it now have a body
     Hook();
 }
 
 void PhysicsWorld::Remove(Rigidbody& body) {
     std::erase(_bodies, &body);
+    _dirty = true;
     UnhookWhenEmpty();
 }
 
@@ -65,23 +69,50 @@ void PhysicsWorld::UnhookWhenEmpty() {
     _enters.clear();
     _entries.clear();
     _boxes.clear();
+    _sweep.clear();
     _bvh.Build(_boxes);
+    _treeStale = false;
+}
+
+PhysicsWorld::Entry PhysicsWorld::MakeEntry(Collider& c) const {
+    const int layer = c.gameObject().layer();
+    return {&c,
+            {},
+            layer,
+            1 << layer,
+            c.isTrigger(),
+            c.attachedRigidbody() != nullptr,
+            c._order,
+            c.transform().parent()};
 }
 
 void PhysicsWorld::Sync() {
-    _entries.clear();
-    _boxes.clear();
-    for (Collider* c : _colliders) {
-        const int layer = c->gameObject().layer();
-        Entry e{c, {}, layer, 1 << layer, c->isTrigger(), c->attachedRigidbody() != nullptr, c->_order};
-        c->BuildShape(e.shape);
-        _boxes.push_back(e.shape.Aabb());
-        _entries.push_back(e);
+    if (_dirty || _entries.size() != _colliders.size()) {
+        _entries.clear();
+        for (Collider* c : _colliders)
+            _entries.push_back(MakeEntry(*c));
+        _sweep.clear();
     }
-    _bvh.Build(_boxes);
+    _boxes.resize(_entries.size());
+    for (std::size_t i = 0; i < _entries.size(); ++i) {
+        Entry& e = _entries[i];
+        Collider& c = *e.collider;
+        if (c.transform().parent() != e.parent) e = MakeEntry(c);
+        e.layer = c.gameObject().layer();
+        e.layerBit = 1 << e.layer;
+        c.BuildShape(e.shape);
+        _boxes[i] = e.shape.Aabb();
+    }
+    _treeStale = true;
     _dirty = false;
     Runtime* rt = Runtime::TryCurrent();
     _syncedFrame = rt ? rt->FrameCount() : -1;
+}
+
+const Bvh& PhysicsWorld::Tree() {
+    if (_treeStale) _bvh.Build(_boxes);
+    _treeStale = false;
+    return _bvh;
 }
 
 void PhysicsWorld::SyncIfStale() {
@@ -103,7 +134,7 @@ bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, int layerMask, Que
     int best = -1;
     Vector3 bestNormal(0);
     float bestDistance = maxDistance;
-    _bvh.QueryRay(ray, maxDistance, [&](int i, float limit) {
+    Tree().QueryRay(ray, maxDistance, [&](int i, float limit) {
         const Entry& e = _entries[i];
         float distance = 0;
         Vector3 normal;
@@ -129,7 +160,7 @@ int PhysicsWorld::Overlap(const Vector3& center, float radius, std::span<Ref<Col
     SyncIfStale();
     _scratch.clear();
     const WorldShape probe = MakeSphere(center, radius);
-    _bvh.QuerySphere(center, radius, [&](int i) {
+    Tree().QuerySphere(center, radius, [&](int i) {
         const Entry& e = _entries[i];
         if (Accepts(e, layerMask, triggers) && Overlaps(probe, e.shape)) _scratch.push_back(i);
     });
@@ -143,19 +174,42 @@ int PhysicsWorld::Overlap(const Vector3& center, float radius, std::span<Ref<Col
 
 void PhysicsWorld::FindContacts() {
     _found.clear();
-    for (std::size_t i = 0; i < _entries.size(); ++i) {
-        const Entry& t = _entries[i];
-        if (!t.trigger) continue;
-        _bvh.QueryBox(_boxes[i], [&](int j) {
-            const Entry& o = _entries[j];
-            if (static_cast<std::size_t>(j) == i || (!t.body && !o.body)) return;
-            if (o.trigger && static_cast<std::size_t>(j) < i) return; // found from o's side already
-            if (IgnoresLayers(t.layer, o.layer) || !Overlaps(t.shape, o.shape)) return;
-            const bool first = t.order < o.order;
-            const Entry& lo = first ? t : o;
-            const Entry& hi = first ? o : t;
+    const std::size_t count = _entries.size();
+    if (count < 2) return;
+    // Sweep along the axis where the boxes spread most; the order of the last step is nearly
+    // right for this one, so an insertion sort brings it up to date in about one pass.
+    Bounds spread{_boxes[0].center(), _boxes[0].center()};
+    for (const Bounds& b : _boxes) {
+        spread.min = glm::min(spread.min, b.center());
+        spread.max = glm::max(spread.max, b.center());
+    }
+    const Vector3 size = spread.size();
+    const int axis = size.x >= size.y && size.x >= size.z ? 0 : size.y >= size.z ? 1 : 2;
+    if (_sweep.size() != count || axis != _sweepAxis) {
+        _sweep.resize(count);
+        std::iota(_sweep.begin(), _sweep.end(), 0);
+        _sweepAxis = axis;
+    }
+    const auto low = [&](int i) { return _boxes[static_cast<std::size_t>(i)].min[axis]; };
+    for (std::size_t k = 1; k < count; ++k)
+        for (std::size_t m = k; m > 0 && low(_sweep[m - 1]) > low(_sweep[m]); --m)
+            std::swap(_sweep[m - 1], _sweep[m]);
+    for (std::size_t k = 0; k < count; ++k) {
+        const int i = _sweep[k];
+        const Bounds& box = _boxes[static_cast<std::size_t>(i)];
+        const Entry& s = _entries[static_cast<std::size_t>(i)];
+        for (std::size_t m = k + 1; m < count; ++m) {
+            const int j = _sweep[m];
+            if (low(j) > box.max[axis]) break;
+            const Entry& o = _entries[static_cast<std::size_t>(j)];
+            if ((!s.trigger && !o.trigger) || (!s.body && !o.body)) continue;
+            if (!AabbOverlap(box, _boxes[static_cast<std::size_t>(j)]) || IgnoresLayers(s.layer, o.layer) ||
+                !Overlaps(s.shape, o.shape))
+                continue;
+            const Entry& lo = s.order < o.order ? s : o;
+            const Entry& hi = s.order < o.order ? o : s;
             _found.push_back({{lo.order, hi.order}, Ref<Collider>(lo.collider), Ref<Collider>(hi.collider)});
-        });
+        }
     }
     std::sort(_found.begin(), _found.end(), [](const Contact& x, const Contact& y) { return x.key < y.key; });
 }

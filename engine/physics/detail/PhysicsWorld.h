@@ -2,6 +2,10 @@
 // The one physics world of the process: the rigid bodies, the enabled colliders, their shapes as
 // of the last sync, the tree over them, the layer-collision matrix and the trigger contacts. It
 // hooks itself into the running engine's fixed step while it holds bodies or colliders.
+// A sync refreshes every shape in place; what else an entry keeps (its trigger flag, whether a
+// body carries it) is read again when the set of colliders or bodies changes, or when the
+// collider's object has a new parent. The contacts of a step come from a sweep over the boxes
+// along their widest axis; the tree is built only for the queries, on the first after a sync.
 #include "engine/core/Fwd.h"
 #include "engine/core/Listeners.h"
 #include "engine/physics/Physics.h"
@@ -48,6 +52,7 @@ private:
         bool trigger;
         bool body;
         std::uint64_t order;
+        const Transform* parent; // the collider object's parent when `body` was read
     };
     using PairKey = std::pair<std::uint64_t, std::uint64_t>;
     struct Contact {
@@ -56,6 +61,9 @@ private:
     };
 
     void SyncIfStale();
+    // The query tree over the boxes of the last sync.
+    const Bvh& Tree();
+    Entry MakeEntry(Collider& collider) const;
     bool Accepts(const Entry& e, int layerMask, QueryTriggerInteraction triggers) const;
     // The touching pairs of this step into _found, ordered by key.
     void FindContacts();
@@ -70,6 +78,9 @@ private:
     std::vector<Entry> _entries;       // their shapes at the last sync, same order
     std::vector<Bounds> _boxes;
     Bvh _bvh;
+    bool _treeStale = true;
+    std::vector<int> _sweep; // entry indexes by their box's low end on _sweepAxis, kept between steps
+    int _sweepAxis = -1;
     bool _dirty = true;
     std::int64_t _syncedFrame = -1;
     std::uint64_t _nextOrder = 1;

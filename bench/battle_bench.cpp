@@ -178,7 +178,7 @@ void ShotsAndHits(benchmark::State& state) {
         players.push_back(game.Tank(ESide::player, {(i % 3 - 1) * 1.8f, 0.5f, -(i / 3) * 1.8f}));
     for (int i = 0; i < 10; ++i)
         enemies.push_back(game.Tank(ESide::enemy, {(i % 5 - 2) * 1.5f, 0.5f, 20.0f + (i / 5) * 1.5f}));
-    int fired = 0;
+    int fired = 0, frame = 0;
     const auto fire = [&] {
         const bool fromPlayer = fired % 2 == 0;
         CTank* shooter = fromPlayer ? players[fired % players.size()] : enemies[fired % enemies.size()];
@@ -190,7 +190,7 @@ void ShotsAndHits(benchmark::State& state) {
     };
     const auto play = [&](int frames) {
         for (int f = 0; f < frames; ++f) {
-            if (f % 3 < 2) fire(); // 40 shots a second at 60 frames a second
+            if (frame++ % 3 < 2) fire(); // 40 shots a second at 60 frames a second
             game.runtime.Step();
         }
     };

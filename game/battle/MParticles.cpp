@@ -18,6 +18,8 @@
 #include "game/grid/CTank.h"
 #include "gui/MGui.h"
 
+#include <algorithm>
+
 ENGINE_REGISTER(Quarvin::Ostrand::_Scripts::_Managers::MParticles);
 
 namespace Quarvin::Ostrand::_Scripts::_Managers {
@@ -51,10 +53,7 @@ void MParticles::FollowLevel(DataContainers::CLevelData& level) {
     lvl = &level;
     level.Bullets.ObserveAdd()
         .Subscribe([this](const Engine::CollectionAddEvent<Engine::Ref<CBullet>>& added) {
-            CBullet* bullet = added.Value.TryGet();
-            if (!bullet) return;
-            bullet->FX_HitTarget.Subscribe([this, added](const Engine::Ref<CBullet>&) { SpawnHitFx(added); })
-                .AddTo(bullet->LifetimeDisposables);
+            if (CBullet* bullet = added.Value.TryGet()) Follow(*bullet);
         })
         .AddTo(LifetimeDisposables);
     level.ItemMerged
@@ -62,6 +61,21 @@ void MParticles::FollowLevel(DataContainers::CLevelData& level) {
             if (cell && cell->tr) FX_TankMerged(*cell->tr);
         })
         .AddTo(LifetimeDisposables);
+}
+
+// A bullet from the pool is followed once, for all its flights (its hit effect is raised only by
+// its death in flight), so that a shot in steady play subscribes to nothing.
+void MParticles::Follow(CBullet& bullet) {
+    const Engine::Ref<CBullet> ref(&bullet);
+    if (std::find(_followed.begin(), _followed.end(), ref) != _followed.end()) return;
+    std::erase_if(_followed, [](const Engine::Ref<CBullet>& b) { return !b; });
+    _followed.push_back(ref);
+    bullet.FX_HitTarget
+        .Subscribe([this](const Engine::Ref<CBullet>& hit) {
+            if (hit && lvl) SpawnHitFx({lvl->Bullets.IndexOf(hit), hit});
+        })
+        .AddTo(LifetimeDisposables)
+        .AddTo(bullet);
 }
 
 void MParticles::SpawnHitFx(const Engine::CollectionAddEvent<Engine::Ref<CBullet>>& b) {

@@ -76,6 +76,8 @@ protected:
 private:
     // Follows one level's bullets and merges.
     void FollowLevel(DataContainers::CLevelData& level);
+    // Plays the hit effect of every hit of the bullet.
+    void Follow(Pavrel::Components::CBullet& bullet);
     // The effect template, or null: without an effect configuration (reported at start-up) or
     // without that template (reported here).
     const Engine::GameObject* Prefab(Engine::Ref<Engine::GameObject> Configs::FXConfig::*which,
@@ -99,6 +101,7 @@ private:
     Engine::Ref<Selvane::Common::Modules::Pool::MPool> _pool;
     Engine::Ref<DataContainers::CLevelData> lvl;
 
+    std::vector<Engine::Ref<Pavrel::Components::CBullet>> _followed; // the bullets heard, each once
     std::vector<Engine::Ref<Engine::ParticleSystem>> _running;
     std::vector<int> _freeSlots;
 };

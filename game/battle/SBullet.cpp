@@ -12,6 +12,7 @@
 #include "engine/core/Exceptions.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/TriggerStream.h"
@@ -53,9 +54,34 @@ Engine::Task<> SBullet::OnSystemEnable() {
     // The layer names are the project's, applied before any content is read.
     _tankLayer = Engine::LayerMask::NameToLayer("tank");
     _tankMask = Engine::LayerMask::GetMask({"tank"});
+    // A won round ends the contacts of every bullet: those in flight pass through tanks.
+    _mGame->OnRoundFinished.Where([](bool won) { return won; })
+        .Subscribe([this](bool) {
+            for (const Engine::Ref<CBullet>& b : AffectedComponents())
+                if (b) KillAllTweens(*b);
+        })
+        .AddTo(LifetimeDisposables);
 }
 
 void SBullet::OnComponentRegistered(CBullet& b) {
+    // A bullet taken again from the pool registers inside the spawn, before its shooter has filled
+    // it in: its flight begins in the late frame, as a new bullet's does.
+    if (Engine::Runtime::Current().CurrentPhase() != Engine::FramePhase::LateUpdate) {
+        _pending.emplace_back(&b);
+        return;
+    }
+    Begin(b);
+}
+
+void SBullet::OnSystemLateUpdate() {
+    if (_pending.empty()) return;
+    _begun.swap(_pending);
+    for (const Engine::Ref<CBullet>& b : _begun)
+        if (b && b->gameObject().activeInHierarchy()) Begin(*b);
+    _begun.clear();
+}
+
+void SBullet::Begin(CBullet& b) {
     lvl = _mWorld->CurrentLevel.Value();
     if (!lvl) {
         Engine::Debug::LogError(
@@ -67,28 +93,28 @@ void SBullet::OnComponentRegistered(CBullet& b) {
     lvl->Bullets.Add(&b);
     FindTarget(b);
     if (!b.gameObject().activeInHierarchy()) return; // it has died already: it watches nothing more
-    if (b.col)
-        b.triggerTankDisp = Engine::Triggers::OnTriggerEnterAsObservable(*b.col).Subscribe(
-            [this, bullet = Engine::Ref<CBullet>(&b)](const Engine::Ref<Engine::Collider>& other) {
-                if (bullet && other) OnTEnter(*other, *bullet);
-            });
-    else
+    WatchContacts(b);
+}
+
+// A bullet from the pool keeps watching its collider from one flight to the next: only a flight
+// in progress with its contacts on takes a contact up (see OnTEnter), so a shot in steady play
+// subscribes to nothing.
+void SBullet::WatchContacts(CBullet& b) {
+    if (!b.triggerTankDisp.IsDisposed()) return;
+    if (!b.col) {
         Engine::Debug::LogError(Engine::Format("[SBullet] {0} has no collider: it hits nothing on its way",
                                                b.gameObject().Name()));
-    b.type
-        .Subscribe([this, bullet = Engine::Ref<CBullet>(&b)](EBullet k) {
-            if (bullet) Dress(*bullet, k);
-        })
-        .AddTo(b.LifetimeDisposables);
-    _mGame->OnRoundFinished.Where([](bool won) { return won; })
-        .Subscribe([this, bullet = Engine::Ref<CBullet>(&b)](bool) {
-            if (bullet) KillAllTweens(*bullet);
-        })
-        .AddTo(b.LifetimeDisposables);
+        return;
+    }
+    b.triggerTankDisp = Engine::Triggers::OnTriggerEnterAsObservable(*b.col).Subscribe(
+        [self = Engine::Ref<SBullet>(this),
+         bullet = Engine::Ref<CBullet>(&b)](const Engine::Ref<Engine::Collider>& other) {
+            if (self && bullet && other) self->OnTEnter(*other, *bullet);
+        });
 }
 
 void SBullet::OnComponentUnregistered(CBullet& b) {
-    U::Disp::KillAll({b.triggerTankDisp});
+    StopContacts(b);
     U::Tweens::KillAll({b.jumpTween, b.jumpSphereTween});
 }
 
@@ -96,7 +122,9 @@ void SBullet::OnComponentUnregistered(CBullet& b) {
 
 void SBullet::FindTarget(CBullet& b) {
     _parentOf = nullptr;
-    _flights.push_back({&b, b.transform().position(), 0, false});
+    _flights.push_back({&b, b.transform().position()});
+    _flights.back().dressed = b.type.Value();
+    Engine::Runtime::Guard("bullet look", [&] { Dress(b, b.type.Value()); });
     if (!Step(_flights.back(), Engine::Time::deltaTime())) _flights.back().over = true;
 }
 
@@ -164,7 +192,8 @@ void SBullet::Place(Engine::Transform& tr, const Engine::Vector3& position, cons
 // ---------------------------------------------------------------- contacts and hits
 
 void SBullet::OnTEnter(Engine::Collider& otherColl, CBullet& b) {
-    if (!b.gameObject().activeInHierarchy()) return; // retired by an earlier contact of this step
+    const Flight* flight = FlightOf(b);
+    if (!flight || !flight->contacts) return; // retired by an earlier contact, or its contacts ended
     if (otherColl.gameObject().layer() != _tankLayer) return;
     CTank* tank = otherColl.GetComponentInParent<CTank>();
     if (!tank) {
@@ -247,8 +276,19 @@ void SBullet::Retire(CBullet& b) {
 }
 
 void SBullet::KillAllTweens(CBullet& b) {
-    U::Disp::KillAll({b.triggerTankDisp});
+    StopContacts(b);
     U::Tweens::KillAll({b.jumpTween, b.jumpSphereTween, b.hitRadiusCircleTween, b.scaleRadiusCircleTween});
+}
+
+void SBullet::StopContacts(CBullet& b) {
+    for (Flight& flight : _flights)
+        if (flight.bullet == &b) flight.contacts = false;
+}
+
+const SBullet::Flight* SBullet::FlightOf(const CBullet& b) const {
+    for (const Flight& flight : _flights)
+        if (!flight.over && flight.bullet == &b) return &flight;
+    return nullptr;
 }
 
 // ---------------------------------------------------------------- looks

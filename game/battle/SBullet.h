@@ -73,13 +73,18 @@ protected:
     void OnComponentRegistered(Components::CBullet& b) override;
     void OnComponentUnregistered(Components::CBullet& b) override;
     void OnSystemUpdate() override;
+    void OnSystemLateUpdate() override;
 
 private:
+    // The registration's work: into the level's bullets, the flight's first step, the contacts.
+    void Begin(Components::CBullet& b);
     struct Flight {
         Engine::Ref<Components::CBullet> bullet;
         Engine::Vector3 start;
         float t = 0;
         bool over = false;
+        bool contacts = true; // its contacts are taken up
+        Ostrand::DataContainers::EBullet dressed = Ostrand::DataContainers::EBullet::bulletOt;
         // The next step's point, as the last step faced it, for the target position then.
         bool aheadValid = false;
         Engine::Vector3 ahead{0};
@@ -90,6 +95,11 @@ private:
     Engine::Vector3 PointAt(const Components::CBullet& b, const Engine::Vector3& start, float t) const;
     // At the world position, its forward along `facing` (kept as it is for a zero facing).
     void Place(Engine::Transform& tr, const Engine::Vector3& position, const Engine::Vector3& facing);
+    void WatchContacts(Components::CBullet& b);
+    // The bullet's flight takes no more contacts.
+    void StopContacts(Components::CBullet& b);
+    // The flight in progress of the bullet, or null.
+    const Flight* FlightOf(const Components::CBullet& b) const;
     // Shows only the look of kind k, in the side's colours.
     void Dress(Components::CBullet& b, Ostrand::DataContainers::EBullet k);
     void Retire(Components::CBullet& b);
@@ -111,7 +121,9 @@ private:
 
     int _tankLayer = -1; // the layer "tank", looked up at start-up
     int _tankMask = 0;
-    std::vector<Flight> _flights;                 // in the order they began
+    std::vector<Flight> _flights; // in the order they began
+    // Registered, to begin in this late frame.
+    std::vector<Engine::Ref<Components::CBullet>> _pending, _begun;
     const Engine::Transform* _parentOf = nullptr; // whose placement _parentPose holds, this frame
     Engine::Pose _parentPose;
     Engine::Quaternion _parentInverse{1, 0, 0, 0};

@@ -151,4 +151,29 @@ TEST_F(Bullets, ATargetGoneDuringTheFlightLeavesTheBulletFlyingToWhereItWasLastS
     EXPECT_EQ(level()->Bullets.Count(), 0);
 }
 
+TEST_F(Bullets, ABulletTakenAgainFromThePoolFliesAsANewOne) {
+    runtime.FrameDuration(1.0 / 60);
+    CTank* first = Dummy("First", ESide::enemy, {0, 0.5f, 3});
+    CBullet* b = Fire({0, 0.5f, 0}, EBullet::bulletOt, ESide::player, first, 0.5f);
+    int effects = 0;
+    b->FX_HitTarget.Subscribe([&](const Engine::Ref<CBullet>&) { ++effects; });
+    runtime.RunFor(0.5);
+    ASSERT_FALSE(Flying(b));
+    EXPECT_EQ(Hits(first), 1);
+    CTank* second = Dummy("Second", ESide::enemy, {5, 0.5f, 3});
+    CBullet* again = Fire({5, 0.5f, 0}, EBullet::bulletAoe, ESide::enemy, second, 0.5f, 10, 1);
+    ASSERT_EQ(again, b) << "the pool hands the same bullet out again";
+    EXPECT_FALSE(again->hitTarget);
+    Frames(2);
+    EXPECT_FALSE(again->projectileView[0]->activeSelf());
+    EXPECT_TRUE(again->projectileView[1]->activeSelf()) << "dressed for its new kind";
+    EXPECT_EQ(again->trailRends[1]->colorGradient.Evaluate(0), again->redGr.Evaluate(0))
+        << "an enemy's trail";
+    second->side.Value(ESide::player); // the enemy bullet's target is of the other side
+    runtime.RunFor(0.6);
+    EXPECT_EQ(Hits(second), 1) << "its contacts are watched again";
+    EXPECT_EQ(effects, 2) << "one hit effect a flight";
+    EXPECT_EQ(level()->Bullets.Count(), 0);
+}
+
 } // namespace

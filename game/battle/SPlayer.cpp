@@ -49,9 +49,11 @@ void SPlayer::OnComponentRegistered(CPlayer& column) {
     DebugLine::Write("<color=#{0}> OnComponentRegistered SPlayer </color>", U::C::green);
     const Engine::Ref<CPlayer> self(&column);
     const auto unitsLoaded = [level = lvl] { return level && level->CanLoadUnits.Value(); };
-    column.changeHp.Subscribe([this, self](float change) {
-        if (self) HPChange(change, *self);
-    }).AddTo(column.LifetimeDisposables);
+    column.changeHp
+        .Subscribe([this, self](float change) {
+            if (self) HPChange(change, *self);
+        })
+        .AddTo(column.LifetimeDisposables);
     // The fill: the first maximum once the grid's tanks are placed fills the empty pool.
     column.MaxHp.First([unitsLoaded](float maxHp) { return maxHp != 0 && unitsLoaded(); })
         .Subscribe([self](float) {
@@ -70,9 +72,11 @@ void SPlayer::OnComponentRegistered(CPlayer& column) {
             if (self) TopUp(power, *self);
         })
         .AddTo(column.LifetimeDisposables);
-    column.Die.Subscribe([this, self] {
-        if (self) OnDie(*self);
-    }).AddTo(column.LifetimeDisposables);
+    column.Die
+        .Subscribe([this, self] {
+            if (self) OnDie(*self);
+        })
+        .AddTo(column.LifetimeDisposables);
 }
 
 void SPlayer::OnComponentUnregistered(CPlayer&) {
@@ -81,7 +85,8 @@ void SPlayer::OnComponentUnregistered(CPlayer&) {
 
 void SPlayer::HPChange(float change, CPlayer& column) {
     if (std::isnan(change)) {
-        Engine::Debug::LogError("[SPlayer] a change of the column's hit points that is not a number is ignored");
+        Engine::Debug::LogError(
+            "[SPlayer] a change of the column's hit points that is not a number is ignored");
         return;
     }
     const float hp = column.Hp.Value() + change;

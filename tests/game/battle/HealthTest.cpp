@@ -43,7 +43,9 @@ class HitPointChanges : public Health, public ::testing::WithParamInterface<Chan
 
 TEST_P(HitPointChanges, FollowTheTable) {
     const ChangeCase& c = GetParam();
-    CTank* tank = Enemy(100, c.hp);
+    // Of no side: a dead enemy or player tank explodes (its object goes off), which would end the
+    // record's subscriptions before a second change.
+    CTank* tank = Enemy(100, c.hp, ESide::none);
     CHealth& h = *tank->health;
     h.isInvincible = c.invincible;
     std::vector<float> hurts;

@@ -1,5 +1,5 @@
-// Hot paths of content and saved data: instancing templates, loading a level from disk, setting
-// and writing the preferences store.
+// Hot paths of content and saved data: instancing templates, loading a level from disk (written out
+// or placing templates), setting and writing the preferences store.
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/PreferencesStore.h"
 #include "engine/assets/Resources.h"
@@ -100,22 +100,74 @@ void InstantiateTemplate(benchmark::State& state) {
 }
 BENCHMARK(InstantiateTemplate)->Unit(benchmark::kMicrosecond);
 
-// A 500-object level read from disk (parsed, built, its references resolved) and copied.
-void LoadAndInstanceLevel(benchmark::State& state) {
-    TempFolder folder;
-    WriteTemplate(folder.Path(), "Levels/Level_1", 500, 1);
+int CountObjects(const Engine::Transform& object) {
+    int count = 1;
+    for (const Engine::Transform* child : object.Children())
+        count += CountObjects(*child);
+    return count;
+}
+
+// Each iteration forgets what was loaded, loads Levels/Level_1 from `folder` and copies it.
+void LoadAndInstanceEach(benchmark::State& state, const fs::path& folder) {
     Engine::Runtime runtime;
-    Engine::Resources::Root(folder.Path());
+    Engine::Resources::Root(folder);
     for (auto _ : state) {
         Engine::Resources::UnloadAll();
         const Engine::GameObject* level = Engine::Resources::Load<Engine::GameObject>("Levels/Level_1");
         Engine::GameObject* copy = Engine::Instantiate(*level);
         state.PauseTiming();
+        state.counters["objects"] = static_cast<double>(CountObjects(copy->transform()));
         Engine::Object::DestroyImmediate(copy);
         state.ResumeTiming();
     }
 }
+
+// A 500-object level read from disk (parsed, built, its references resolved) and copied.
+void LoadAndInstanceLevel(benchmark::State& state) {
+    TempFolder folder;
+    WriteTemplate(folder.Path(), "Levels/Level_1", 500, 1);
+    LoadAndInstanceEach(state, folder.Path());
+}
 BENCHMARK(LoadAndInstanceLevel)->Unit(benchmark::kMillisecond);
+
+// A level as the game's are laid out: a grid of 12 placed cells (8 objects each) and a column of 4
+// placed tanks (25 objects each), each copy with an override, one of them a reference out of the
+// copy. Read from disk with the two templates it places and copied; the median of 9 runs.
+Engine::Json PlacingLevel() {
+    Engine::Json cells = Engine::Json::array(), tanks = Engine::Json::array();
+    for (int i = 0; i < 12; ++i)
+        cells.push_back({{"template", "Prefabs/Cell"},
+                         {"name", "Cell_" + std::to_string(i)},
+                         {"transform", {{"position", {i % 3, 0, i / 3}}}},
+                         {"overrides", {{{"path", ""}, {"class", "Gear"}, {"fields", {{"level", i}}}}}}});
+    for (int i = 0; i < 4; ++i)
+        tanks.push_back({{"template", "Prefabs/Tank"},
+                         {"name", "Tank_" + std::to_string(i)},
+                         {"overrides",
+                          {{{"path", "Node1"},
+                            {"class", "Gear"},
+                            {"fields", {{"target", {{"ref", "Level_1/Column"}}}}}}}}});
+    Engine::Json column = {
+        {"name", "Column"},
+        {"components", {{{"class", "Gear"}, {"target", {{"ref", "Level_1/Grid/Cell_3"}}}}}},
+        {"children", tanks}};
+    Engine::Json children = {
+        {{"name", "Grid"}, {"children", cells}}, column, {{"name", "Camera"}}, {{"name", "FightCamera"}}};
+    return {{"objects", {{{"name", "Level_1"}, {"children", children}}}}};
+}
+
+void LoadAndInstancePlacingLevel(benchmark::State& state) {
+    TempFolder folder;
+    WriteTemplate(folder.Path(), "Prefabs/Cell", 8, 1);
+    WriteTemplate(folder.Path(), "Prefabs/Tank", 25, 2);
+    fs::create_directories(folder.Path() / "Levels");
+    std::ofstream(folder.Path() / "Levels/Level_1.json") << PlacingLevel().dump();
+    LoadAndInstanceEach(state, folder.Path());
+}
+BENCHMARK(LoadAndInstancePlacingLevel)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 // Money is set on every hit: one set of an existing float key inside a running engine.
 void PreferencesSet(benchmark::State& state) {

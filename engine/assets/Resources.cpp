@@ -179,19 +179,45 @@ Object* Match(Object* asset, const TypeInfo& type) {
     return asset->GetType().IsA(type) ? asset : nullptr;
 }
 
+// The paths being read, innermost last, while one lives.
+class Reading {
+public:
+    Reading(State& s, std::string path) : _s(s) { _s.loading.push_back(std::move(path)); }
+    ~Reading() { _s.loading.pop_back(); }
+    Reading(const Reading&) = delete;
+    Reading& operator=(const Reading&) = delete;
+
+private:
+    State& _s;
+};
+
+// The files being read from the one at `path` down to the innermost: "A.json > B.json"; empty
+// when `path` is not being read.
+std::string LoadingChain(const State& s, std::string_view path) {
+    auto at = std::find(s.loading.begin(), s.loading.end(), path);
+    std::string chain;
+    for (; at != s.loading.end(); ++at)
+        chain += (chain.empty() ? "" : " > ") + Shown(s, *at + ".json");
+    return chain;
+}
+
+// The asset at `path`, met while reading another file (`how` says in what way: "referenced",
+// "placed"): its own errors say where it was met from.
+Object* LoadFrom(std::string_view path, ReadContext& context, std::string_view how) {
+    if (!PlainPath(path)) context.Fail(PathRule(path));
+    try {
+        return LoadAny(path);
+    } catch (const AssetError& e) {
+        throw AssetError(std::string(e.what()) + " (" + std::string(how) + " from " + context.Where() + ")");
+    }
+}
+
 // An {"asset": path} reference met while reading a file.
 Object* LoadReferenced(std::string_view path, const TypeInfo& type, ReadContext& context) {
-    if (!PlainPath(path)) context.Fail(PathRule(path));
-    const auto& loading = Content().loading;
-    if (std::find(loading.begin(), loading.end(), path) != loading.end())
+    if (PlainPath(path) && !LoadingChain(Content(), path).empty())
         context.Fail("a reference to \"" + std::string(path) +
                      "\", which is being loaded: assets cannot refer to each other in a loop");
-    Object* asset = nullptr;
-    try {
-        asset = LoadAny(path);
-    } catch (const AssetError& e) {
-        throw AssetError(std::string(e.what()) + " (referenced from " + context.Where() + ")");
-    }
+    Object* asset = LoadFrom(path, context, "referenced");
     if (!asset)
         context.Fail("a reference to an existing asset, but there is no \"" + std::string(path) + "\"");
     Object* matched = Match(asset, type);
@@ -199,6 +225,22 @@ Object* LoadReferenced(std::string_view path, const TypeInfo& type, ReadContext&
         context.Fail("a reference to a " + type.shortName + ", but the asset \"" + std::string(path) +
                      "\" is none and has none on its root");
     return matched;
+}
+
+// A {"template": path} entry met while reading a file of objects.
+const GameObject& LoadPlaced(std::string_view path, ReadContext& context) {
+    const State& s = Content();
+    if (PlainPath(path))
+        if (std::string chain = LoadingChain(s, path); !chain.empty())
+            context.Fail("a template that does not place itself, but \"" + std::string(path) +
+                         "\" is being read: " + chain + " > " + Shown(s, std::string(path) + ".json"));
+    Object* asset = LoadFrom(path, context, "placed");
+    if (!asset) context.Fail("a template to place, but there is no \"" + std::string(path) + "\"");
+    auto* root = dynamic_cast<GameObject*>(asset);
+    if (!root)
+        context.Fail("a template to place, but \"" + std::string(path) + "\" is a " +
+                     asset->GetType().shortName);
+    return *root;
 }
 
 class ConfigReader final : public ReadContext {
@@ -229,7 +271,7 @@ Entry ReadConfig(const Json& json, const std::string& shown, std::string name) {
 }
 
 std::vector<GameObject*> ReadObjects(const Json& json, const std::string& shown, Transform& parent) {
-    Detail::ObjectReader reader(shown, LoadReferenced);
+    Detail::ObjectReader reader(shown, LoadReferenced, LoadPlaced);
     if (!json.is_object() || !json.contains("objects")) reader.Fail("an object with \"objects\"", json);
     reader.CheckMembers(json, {"objects"});
     ReadContext::Step step(reader, "objects");
@@ -284,11 +326,7 @@ Object* LoadAny(std::string_view path) {
     }
     std::optional<Located> located = Locate(s, path);
     if (!located) return nullptr;
-    s.loading.push_back(key);
-    struct Done {
-        State& s;
-        ~Done() { s.loading.pop_back(); }
-    } done{s};
+    Reading reading(s, key);
     Entry entry = LoadFile(s, *located, path);
     Object* object = entry.object.TryGet();
     s.assets.emplace(key, std::move(entry));
@@ -373,6 +411,7 @@ StagedObjects StageObjectsFile(std::string_view path) {
     if (!IsFile(file, shown)) throw AssetError(shown + ": no such file");
     if (!InsideRoot(s, file)) throw AssetError(shown + ": leads outside the assets folder");
     const Json json = ParseFile(file, shown);
+    Reading reading(s, std::string(path)); // a template that it places cannot place it again
     StagedObjects staged;
     staged.staging = GameObject::Create(std::string(path), &Holder(s));
     try {

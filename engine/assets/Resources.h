@@ -14,6 +14,29 @@
 // root (its first component of the field's class, for a component field). A config asset is {"class":
 // "Full.Class.Name", fields...} (see ScriptableObject.h).
 //
+// An entry of a file of objects, at any depth, may place a copy of a template instead:
+//     {"template": "Prefabs/Cell", "name": "Cell_3", "active": true, "layer": "cell", "tag": "Untagged",
+//      "transform": {"position": [2, 0, 4]},
+//      "overrides": [{"path": "", "class": "Quarvin.Pavrel.Components.CCell", "fields": {"type": "aoe"}},
+//                    {"path": "Model/Turret", "class": "Full.Class.Name",
+//                     "fields": {"target": {"ref": "Level_1/Column"}}}],
+//      "components": [...], "children": [...]}
+// Only "template" is required. The copy is the template's root with all its children, as Instantiate
+// makes it (references inside the template point inside the copy), but named as the template's root
+// is, without "(Clone)". "name", "active", "layer", "tag" and the members of "transform" given here
+// replace the template's own on the copy's root; "components" and "children" are added to it. Each
+// override sets fields of the first component of "class" on the object at "path", a path of child
+// names below the copy's root ("" for the root itself), found among the template's objects. The
+// copy's objects are objects of this file: {"ref": "Level_1/Grid/Cell_3/Model"} reaches into it, and
+// override fields may refer to any object of the file. Templates placed in templates nest to any
+// depth; the copy is made while the file is read, so its hooks run with the rest of the file's.
+//
+// Refused with an AssetError naming the file and the JSON path: a template that is not there (its
+// path named), one that is not a template, a cycle (a template that places itself, directly or
+// through others: the files of the cycle named), an override whose path or class is not found in
+// the copy; an error inside a placed template says where it was placed from. Verify of a file
+// reads the templates it places too.
+//
 // Rules:
 // - Loaded templates wait, inactive, under an object named "Resources" that is kept across scene
 //   loads: they never run a hook and scene-wide look-ups do not see them. Copy them with

@@ -1,4 +1,5 @@
 #include "TestFiles.h"
+#include "TestObjects.h"
 #include "TestTypes.h"
 
 #include "engine/assets/AssetError.h"
@@ -25,21 +26,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-int CountObjects(const GameObject& object) {
-    int count = 1;
-    for (const Engine::Transform* child : object.transform().Children())
-        count += CountObjects(child->gameObject());
-    return count;
-}
-
-// Every object in every scene, inactive ones and loaded templates included.
-int CountAllObjects(Engine::Runtime& runtime) {
-    int count = 0;
-    for (Engine::Scene* scene : runtime.Scenes())
-        for (const GameObject* root : scene->GetRootGameObjects())
-            count += CountObjects(*root);
-    return count;
-}
+using TestObjects::CountAllObjects;
 
 class ResourcesTest : public ::testing::Test {
 protected:

@@ -1,6 +1,7 @@
 // How the settings of the interface's widgets and effects are read from content: enum names and
 // the references and lists that templates hold.
 #include "engine/anim/Animator.h"
+#include "engine/assets/Enums.h"
 #include "engine/assets/Serialization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -10,8 +11,15 @@
 #include "gui/Controllers/Elements/ConnectionElement.h"
 #include "gui/Controllers/Elements/DialogTab.h"
 #include "gui/Data/TabCallbackEntry.h"
+#include "gui/SafeAreaFitter.h"
 #include "gui/SpritesMap.h"
 
+namespace {
+using TargetPlatforms = SafeAreaFitter::TargetPlatforms;
+} // namespace
+
+ENGINE_ENUM_NAMES(TargetPlatforms, {"All", TargetPlatforms::All}, {"Android", TargetPlatforms::Android},
+                  {"IOS", TargetPlatforms::IOS});
 ENGINE_SERIALIZABLE(Engine::Ref<Engine::Image>, Engine::Ref<Engine::Text>, Engine::Ref<Engine::Animator>,
                     std::vector<Engine::Ref<Engine::CanvasGroup>>, std::vector<float>,
                     Engine::Ref<Quarvin::Gui::Controllers::Elements::ConnectingIcon>,

@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "gui/Carousel/CarouselScroller.h"
 #include "gui/ColorsMap.h"
 #include "gui/Controllers/Elements/ConnectionElement.h"
 #include "gui/Controllers/Elements/DialogTab.h"
@@ -16,13 +17,16 @@
 
 namespace {
 using TargetPlatforms = SafeAreaFitter::TargetPlatforms;
+using MovementType = Quarvin::Gui::Carousel::CarouselScroller::MovementType;
 } // namespace
 
 ENGINE_ENUM_NAMES(TargetPlatforms, {"All", TargetPlatforms::All}, {"Android", TargetPlatforms::Android},
                   {"IOS", TargetPlatforms::IOS});
-ENGINE_SERIALIZABLE(Engine::Ref<Engine::Image>, Engine::Ref<Engine::Text>, Engine::Ref<Engine::Animator>,
-                    std::vector<Engine::Ref<Engine::CanvasGroup>>, std::vector<float>,
-                    Engine::Ref<Quarvin::Gui::Controllers::Elements::ConnectingIcon>,
+ENGINE_ENUM_NAMES(MovementType, {"Unrestricted", MovementType::Unrestricted},
+                  {"Elastic", MovementType::Elastic}, {"Clamped", MovementType::Clamped});
+ENGINE_SERIALIZABLE(Engine::Ref<Engine::Scrollbar>, Engine::Ref<Engine::Image>, Engine::Ref<Engine::Text>,
+                    Engine::Ref<Engine::Animator>, std::vector<Engine::Ref<Engine::CanvasGroup>>,
+                    std::vector<float>, Engine::Ref<Quarvin::Gui::Controllers::Elements::ConnectingIcon>,
                     Engine::Ref<Quarvin::Gui::Controllers::Elements::ConnectionElement>,
                     Engine::Ref<Engine::Button>, Engine::Ref<Engine::GameObject>, Engine::Ref<Engine::Object>,
                     Engine::Ref<Engine::Component>, std::vector<std::string>,

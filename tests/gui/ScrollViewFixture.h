@@ -1,8 +1,8 @@
 #pragma once
 // A scroll view built in the test: an overlay canvas (one unit a pixel) that takes taps, the event
 // system fed by the test's pointer, and a 500 x 500 view at (100, 100) carrying a scroller of class
-// T, an image (so that it takes drags) and a mask; its content lays out its children along the
-// scroller's axis and is sized to them.
+// T (of another size when asked), an image (so that it takes drags) and a mask; its content lays
+// out its children along the scroller's axis and is sized to them, or stands in a grid.
 #include "GuiFixture.h"
 
 #include "engine/core/Screen.h"
@@ -31,7 +31,8 @@ protected:
     ScrollView() { Engine::Screen::SetResolution(1080, 1920); }
 
     // Builds the view; `author` sets the scroller's fields before it wakes.
-    void Build(const std::function<void(T&, Engine::LayoutGroup&)>& author = nullptr) {
+    void Build(const std::function<void(T&, Engine::LayoutGroup&)>& author = nullptr,
+               Engine::Vector2 size = Engine::Vector2(ViewSize), bool grid = false) {
         Engine::GameObject* canvasObject = Engine::GameObject::Create("canvas");
         canvasObject->AddComponent<Engine::Canvas>();
         canvasObject->AddComponent<Engine::GraphicRaycaster>();
@@ -42,16 +43,18 @@ protected:
         view->anchorMin(Engine::Vector2(0));
         view->anchorMax(Engine::Vector2(0));
         view->pivot(Engine::Vector2(0));
-        view->sizeDelta(Engine::Vector2(ViewSize));
+        view->sizeDelta(size);
         view->anchoredPosition({100, 100});
         viewObject->AddComponent<Engine::Image>()->color({0.2f, 0.2f, 0.2f, 1});
         viewObject->AddComponent<Engine::RectMask2D>();
         Engine::GameObject* contentObject = Engine::GameObject::Create("content", &viewObject->transform());
         content = contentObject->AddComponent<Engine::RectTransform>();
-        content->sizeDelta(Engine::Vector2(ViewSize));
+        content->sizeDelta(size);
         Engine::LayoutGroup* group = nullptr;
         auto* fitter = contentObject->AddComponent<Engine::ContentSizeFitter>();
-        if constexpr (Horizontal) {
+        if (grid) {
+            group = contentObject->AddComponent<Engine::GridLayoutGroup>();
+        } else if constexpr (Horizontal) {
             auto* row = contentObject->AddComponent<Engine::HorizontalLayoutGroup>();
             row->childForceExpandWidth(false);
             fitter->horizontalFit(Engine::ContentSizeFitter::FitMode::PreferredSize);

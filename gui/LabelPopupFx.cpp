@@ -2,7 +2,6 @@
 
 #include "engine/async/TaskCompletionSource.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
 #include "engine/tween/Tweens.h"
 #include "framework/common/TimeSpanExtension.h"
 
@@ -19,8 +18,7 @@ void LabelPopupFx::Describe(Engine::TypeBuilder<LabelPopupFx>& type) {
 }
 
 void LabelPopupFx::OnEnable() {
-    Engine::Runtime::OwnerScope owner(this); // the sequence ends if the label is destroyed
-    ShowFx().Forget();
+    ShowFx().Forget(); // started in a hook: it ends if the label is destroyed
 }
 
 Engine::Task<> LabelPopupFx::ShowFx() {

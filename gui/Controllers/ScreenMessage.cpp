@@ -1,9 +1,9 @@
 #include "gui/Controllers/ScreenMessage.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "engine/render/QualitySettings.h"
-#include "framework/studio/CoroutineManager.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/UiTweens.h"
 #include "framework/studio/GameObjectExtensions.h"
 #include "gui/Controllers/Elements/MessageElement.h"
 
@@ -37,8 +37,10 @@ void ScreenMessage::ShowAlert(const std::string& text) {
 
 void ScreenMessage::ShowWarning(const std::string& text, float delay) {
     if (delay <= 0) return ShowText(text, Yellow);
-    std::erase_if(_delayedWarnings, [](const Engine::RoutineHandle& h) { return !h.IsRunning(); });
-    _delayedWarnings.push_back(Run(DelayedWarning(text, delay)));
+    std::erase_if(_delayedWarnings, [](const Engine::Tween& t) { return !t.IsActive(); });
+    _delayedWarnings.push_back(Engine::Tweens::DelayedCall(delay, [this, text] {
+                                   ShowWarning(text, -1);
+                               }).SetTarget(Engine::Ref<Engine::Object>(this)));
 }
 
 void ScreenMessage::ShowMessage(const std::string& text) {
@@ -61,29 +63,20 @@ void ScreenMessage::ShowText(const std::string& text, std::optional<Engine::Colo
     if (Engine::QualitySettings::GetQualityLevel() == 0) return;
     const auto* shape = dynamic_cast<const Engine::RectTransform*>(&prefab->transform());
     const float h = shape ? shape->rect().height : 0.0f;
-    if (_slideMessagesUp) Engine::Routines::Stop(*std::exchange(_slideMessagesUp, std::nullopt));
+    if (_slideMessagesUp) std::exchange(_slideMessagesUp, std::nullopt)->Kill();
+    // A glide of no time (0 / 0 would never end) is no glide: the column rests at once.
     if (_slideUpDuration <= 0) return column->anchoredPosition(_defaultMessagesPosition);
     const Engine::Vector2 at = column->anchoredPosition();
-    _slideMessagesUp = Run(SlideMessagesUp({at.x, at.y - h}, _defaultMessagesPosition, _slideUpDuration));
+    _slideMessagesUp = SlideMessagesUp({at.x, at.y - h}, _defaultMessagesPosition, _slideUpDuration);
 }
 
-Engine::Routine ScreenMessage::SlideMessagesUp(Engine::Vector2 from, Engine::Vector2 to, float time) {
-    const Engine::Ref<Engine::RectTransform> column = _layoutRoot;
-    float elapsed = 0;
-    for (;;) {
-        const float progress = elapsed / time;
-        if (!column) co_return;
-        column->anchoredPosition(from + (to - from) * std::clamp(progress, 0.0f, 1.0f));
-        co_yield nullptr;
-        elapsed += Engine::Time::unscaledDeltaTime();
-        if (progress > 1) break;
-    }
-    _slideMessagesUp.reset();
-}
-
-Engine::Routine ScreenMessage::DelayedWarning(std::string text, float delay) {
-    co_yield Engine::WaitForSeconds{delay};
-    ShowWarning(text, -1);
+Engine::Tween ScreenMessage::SlideMessagesUp(Engine::Vector2 from, Engine::Vector2 to, float time) {
+    Engine::RectTransform& column = *_layoutRoot;
+    column.anchoredPosition(from);
+    return Engine::Tweens::AnchorPos(column, to, time)
+        .SetEase(Engine::Ease::Linear)
+        .SetTimeBase(Engine::TimeBase::Real)
+        .OnComplete([this] { _slideMessagesUp.reset(); });
 }
 
 void ScreenMessage::ShowConnection(bool connecting, const std::string& text) {
@@ -103,18 +96,11 @@ void ScreenMessage::ShowConnection(bool connecting, const std::string& text) {
     AnimateClose();
 }
 
-Engine::RoutineHandle ScreenMessage::Run(Engine::Routine routine) {
-    if (Quarvin::Utils::ICoroutineManager* host = Quarvin::Utils::CoroutineManager::Instance())
-        return host->Run(std::move(routine));
-    return Engine::Routines::Start(*this, std::move(routine));
-}
-
 void ScreenMessage::StopRoutines() {
     Engine::Routines::StopAll(*this);
-    if (_slideMessagesUp) Engine::Routines::Stop(*_slideMessagesUp);
-    _slideMessagesUp.reset();
-    for (const Engine::RoutineHandle& warning : _delayedWarnings)
-        Engine::Routines::Stop(warning);
+    if (_slideMessagesUp) std::exchange(_slideMessagesUp, std::nullopt)->Kill();
+    for (Engine::Tween& warning : _delayedWarnings)
+        warning.Kill();
     _delayedWarnings.clear();
 }
 

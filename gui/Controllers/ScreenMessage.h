@@ -10,12 +10,12 @@
 // - The indicator shows while connection requests outnumber releases (a release without a
 //   request is ignored). A request plays the controller's open animation; a release plays its
 //   close animation, then updates the indicator and makes the controller fully visible again.
-// The slides and delayed warnings run on the routine host, so that the open and close
-// animations, which stop this controller's own routines, do not lose them; they stop when the
-// controller is disabled or disposed.
-#include "engine/async/Routine.h"
+// The glide and the delayed warnings run as tweens of their own (on real and on game time), not as
+// routines of the controller, so that the open and close animations, which stop the controller's
+// routines, lose neither; they stop when the controller is disabled or disposed.
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
 #include "gui/Controllers/Elements/ConnectionElement.h"
 #include "gui/GuiController.h"
@@ -47,10 +47,9 @@ protected:
 
 private:
     void ShowText(const std::string& text, std::optional<Engine::Color> color = std::nullopt);
-    Engine::Routine SlideMessagesUp(Engine::Vector2 from, Engine::Vector2 to, float time);
-    Engine::Routine DelayedWarning(std::string text, float delay);
-    // Starts the routine on the routine host, or on this controller where there is none.
-    Engine::RoutineHandle Run(Engine::Routine routine);
+    // Puts the column at `from` and glides it to `to` over `time` seconds of real time.
+    Engine::Tween SlideMessagesUp(Engine::Vector2 from, Engine::Vector2 to, float time);
+    // Stops the controller's routines, the glide and the delayed warnings.
     void StopRoutines();
 
     int _maxMessages = 5;
@@ -61,8 +60,8 @@ private:
     Engine::Vector2 _defaultMessagesPosition{0, 440};
     Engine::Ref<Elements::ConnectionElement> _connectionElement;
     int _retainCount = 0;
-    std::optional<Engine::RoutineHandle> _slideMessagesUp;
-    std::vector<Engine::RoutineHandle> _delayedWarnings;
+    std::optional<Engine::Tween> _slideMessagesUp;
+    std::vector<Engine::Tween> _delayedWarnings;
 };
 
 } // namespace Quarvin::Gui::Controllers

@@ -11,6 +11,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "gui/Carousel/Carousel.h"
 
+#include <list>
 #include <optional>
 #include <vector>
 
@@ -87,20 +88,21 @@ template <class TData> std::optional<Engine::Vector2> ChatCarousel<TData>::SwapB
         Base::Raise(this->swapUpdate);
         return std::nullopt;
     }
-    const std::vector<typename Base::Item> taken = this->TakeFromEnd();
+    std::list<typename Base::Item> taken = this->TakeFromEnd();
     const Engine::Vector2 row = this->RowSize(*taken.front());
     const float h1 = MinHeight(*taken.back());
     float h2 = h1; // no view placed: nothing to make up for
     int n = b;
-    for (const typename Base::Item& view : taken) {
+    while (!taken.empty()) {
+        const typename Base::Item view = taken.front();
         this->ToFront(*view);
         if (n <= 0 && !this->_looped()) {
-            this->Park(view);
+            this->Park(taken, taken.begin());
             --n;
             continue;
         }
         view->Rect().gameObject().SetActive(true);
-        this->_items.push_front(view);
+        this->_items.splice(this->_items.begin(), taken, taken.begin());
         --n;
         view->Init((*this->_data)[static_cast<std::size_t>(this->GetIndex(n))]);
         h2 = MinHeight(*view);

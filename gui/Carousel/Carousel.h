@@ -12,6 +12,7 @@
 // - Records are compared with their own ==.
 // - Every view of the bound list is bound to a record; spare views wait hidden and unbound. Every
 //   view is a child of the content, in the list's order (reversed when the list is).
+// - Once built, swapping allocates nothing: views move between the lists node and all.
 // - A start index outside a finite list is brought inside it; a looped list wraps it round and is
 //   built from its start record both ways (at the start the records before it, at the end those
 //   after it).
@@ -28,6 +29,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <list>
 #include <memory>
 #include <optional>
@@ -94,8 +96,9 @@ protected:
     void ToFront(ICarouselItem<TData>& view) const;
     void ToBack(ICarouselItem<TData>& view) const;
     // Takes `_rowMultiplier` views for a backward swap: spares first, then from the end.
-    std::vector<Item> TakeFromEnd();
-    void Park(const Item& view);
+    std::list<Item> TakeFromEnd();
+    // Moves the view at `at` in `from` onto the spares, hidden.
+    void Park(std::list<Item>& from, typename std::list<Item>::iterator at);
     // One view of the build: a spare, or bound to `record` and placed at the start or the end.
     void BuildView(bool spare, const TData* record, bool atStart);
     static void Raise(const std::function<void()>& event) {
@@ -107,7 +110,7 @@ protected:
     const EnvironmentInitializer _environmentInitializer;
     std::vector<TData>* _data = nullptr;
     std::list<Item> _items;
-    std::vector<Item> _extraItems; // a stack: the top at the back
+    std::list<Item> _extraItems; // a stack: the top at the back
     float _containerSize = 0;
     float _spacing = 0;
     int _rowMultiplier = 1;
@@ -245,7 +248,10 @@ void Carousel<TData>::InitItems(std::optional<int> initialIndx, std::function<vo
 template <class TData> void Carousel<TData>::BuildView(bool spare, const TData* record, bool atStart) {
     Item view = _itemFactory.Create(*_scroller.Content());
     if (_environmentInitializer) _environmentInitializer(*view);
-    if (spare) return Park(view);
+    if (spare) {
+        std::list<Item> made{view};
+        return Park(made, made.begin());
+    }
     view->Init(*record);
     if (atStart) {
         _items.push_front(view);
@@ -256,9 +262,10 @@ template <class TData> void Carousel<TData>::BuildView(bool spare, const TData* 
     }
 }
 
-template <class TData> void Carousel<TData>::Park(const Item& view) {
-    _extraItems.push_back(view);
-    view->Rect().gameObject().SetActive(false);
+template <class TData>
+void Carousel<TData>::Park(std::list<Item>& from, typename std::list<Item>::iterator at) {
+    (*at)->Rect().gameObject().SetActive(false);
+    _extraItems.splice(_extraItems.end(), from, at);
 }
 
 template <class TData> void Carousel<TData>::ToFront(ICarouselItem<TData>& view) const {
@@ -301,36 +308,34 @@ template <class TData> std::optional<Engine::Vector2> Carousel<TData>::SwapForwa
         return std::nullopt;
     }
     const Engine::Vector2 row = RowSize(*_items.front());
-    std::vector<Item> taken;
+    std::list<Item> taken;
     for (int n = 0; n < _rowMultiplier && !_items.empty(); ++n) {
-        taken.push_back(_items.front());
-        _items.pop_front();
+        taken.splice(taken.end(), _items, _items.begin());
         taken.back()->Clear();
     }
-    for (const Item& view : taken) {
+    while (!taken.empty()) {
+        const Item view = taken.front();
         ToBack(*view);
         const bool bound = _looped() || i < Count() - 1;
         ++i;
         if (!bound) {
-            Park(view);
+            Park(taken, taken.begin());
             continue;
         }
-        _items.push_back(view);
+        _items.splice(_items.end(), taken, taken.begin());
         view->Init((*_data)[static_cast<std::size_t>(GetIndex(i))]);
     }
     Raise(swapUpdate);
     return row + Engine::Vector2(_spacing);
 }
 
-template <class TData> std::vector<typename Carousel<TData>::Item> Carousel<TData>::TakeFromEnd() {
-    std::vector<Item> taken;
+template <class TData> std::list<typename Carousel<TData>::Item> Carousel<TData>::TakeFromEnd() {
+    std::list<Item> taken;
     for (int n = 0; n < _rowMultiplier; ++n) {
         if (!_extraItems.empty()) {
-            taken.push_back(_extraItems.back());
-            _extraItems.pop_back();
+            taken.splice(taken.end(), _extraItems, std::prev(_extraItems.end()));
         } else if (!_items.empty()) {
-            taken.push_back(_items.back());
-            _items.pop_back();
+            taken.splice(taken.end(), _items, std::prev(_items.end()));
             taken.back()->Clear();
         }
     }
@@ -344,20 +349,21 @@ template <class TData> std::optional<Engine::Vector2> Carousel<TData>::SwapBackw
         Raise(swapUpdate);
         return std::nullopt;
     }
-    const std::vector<Item> taken = TakeFromEnd();
+    std::list<Item> taken = TakeFromEnd();
     Engine::Vector2 row = RowSize(*taken.front());
     int n = b;
     bool first = true;
-    for (const Item& view : taken) {
+    while (!taken.empty()) {
+        const Item view = taken.front();
         ToFront(*view);
         if (n <= 0 && !_looped()) {
             // No record is left before the first: the view waits with the spares.
-            Park(view);
+            Park(taken, taken.begin());
             --n;
             continue;
         }
         view->Rect().gameObject().SetActive(true);
-        _items.push_front(view);
+        _items.splice(_items.begin(), taken, taken.begin());
         --n;
         view->Init((*_data)[static_cast<std::size_t>(GetIndex(n))]);
         if (std::exchange(first, false)) row = RowSize(*view);

@@ -192,10 +192,17 @@ void CanvasBuilder::Emit(Graphic& graphic, const Context& context) {
     if (mesh.Indices().empty()) return;
 
     const auto first = static_cast<std::uint32_t>(group.indices.size());
-    Place(mesh, context);
-    const Cover cover = context.clip ? CoverOf(*context.clip) : Cover::All;
-    if (cover == Cover::All) AppendPlaced(mesh, group);
-    if (cover == Cover::Part) AppendClipped(mesh, *context.clip, group);
+    if (!context.clip) {
+        const auto base = static_cast<std::uint32_t>(group.vertices.size());
+        Place(mesh, context, group.vertices);
+        AppendIndices(mesh, base, group);
+    } else {
+        _placed.clear();
+        Place(mesh, context, _placed);
+        const Cover cover = CoverOf(*context.clip);
+        if (cover == Cover::All) AppendPlaced(mesh, group);
+        if (cover == Cover::Part) AppendClipped(mesh, *context.clip, group);
+    }
     const auto added = static_cast<std::uint32_t>(group.indices.size()) - first;
     if (added == 0) return;
 
@@ -207,13 +214,13 @@ void CanvasBuilder::Emit(Graphic& graphic, const Context& context) {
     group.batches.back().indexCount += added;
 }
 
-void CanvasBuilder::Place(const VertexHelper& mesh, const Context& context) {
-    _placed.clear();
+void CanvasBuilder::Place(const VertexHelper& mesh, const Context& context,
+                          std::vector<InterfaceVertex>& out) {
     for (const UIVertex& v : mesh.Vertices()) {
         std::uint8_t alpha = v.color.a;
         if (context.alpha < 1.0f) alpha = static_cast<std::uint8_t>(std::lround(alpha * context.alpha));
         const Vector3 position(context.toWorld * Vector4(v.position, 1.0f));
-        _placed.push_back({position, {v.color.r, v.color.g, v.color.b, alpha}, v.uv0});
+        out.push_back({position, {v.color.r, v.color.g, v.color.b, alpha}, v.uv0});
     }
 }
 
@@ -237,6 +244,10 @@ CanvasBuilder::Cover CanvasBuilder::CoverOf(const Clip& clip) const {
 void CanvasBuilder::AppendPlaced(const VertexHelper& mesh, UiDrawGroup& group) const {
     const auto base = static_cast<std::uint32_t>(group.vertices.size());
     group.vertices.insert(group.vertices.end(), _placed.begin(), _placed.end());
+    AppendIndices(mesh, base, group);
+}
+
+void CanvasBuilder::AppendIndices(const VertexHelper& mesh, std::uint32_t base, UiDrawGroup& group) {
     for (std::uint32_t i : mesh.Indices())
         group.indices.push_back(base + i);
 }

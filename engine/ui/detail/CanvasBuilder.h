@@ -77,11 +77,13 @@ private:
     UiDrawGroup& NewGroup(Canvas& canvas, bool overlay, Camera* camera);
     void Walk(Transform& node, Context context, bool isGroupRoot);
     void Emit(Graphic& graphic, const Context& context);
-    // The graphic's vertices in world space, its alpha applied, into _placed.
-    void Place(const VertexHelper& mesh, const Context& context);
+    // Appends the graphic's vertices in world space, its alpha applied, to `out`.
+    void Place(const VertexHelper& mesh, const Context& context, std::vector<InterfaceVertex>& out);
     // How much of the placed vertices' box lies inside every mask.
     Cover CoverOf(const Clip& clip) const;
+    // The vertices in _placed, with the mesh's triangles.
     void AppendPlaced(const VertexHelper& mesh, UiDrawGroup& group) const;
+    static void AppendIndices(const VertexHelper& mesh, std::uint32_t base, UiDrawGroup& group);
     // Cuts each triangle to every mask and appends what is left as a fan.
     void AppendClipped(const VertexHelper& mesh, const Clip& clip, UiDrawGroup& group);
 

@@ -18,8 +18,11 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/services/Analytics.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/SafeArea.h"
+#include "framework/studio/CoroutineManager.h"
+#include "framework/studio/QuarvinLog.h"
 
 #include <algorithm>
 #include <chrono>
@@ -67,8 +70,14 @@ std::string ScreenshotProblem(const std::string& path) {
     return {};
 }
 
-// The scene the game opens, until the game's own start-up scene exists.
-constexpr const char* FirstScene = "EngineSample";
+// The boot scene: its loader brings up the game scene.
+constexpr const char* FirstScene = "Loading";
+
+// One line of the program's own on its standard output.
+void Say(const std::string& line) {
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+}
 
 int Fail(const std::string& error) {
     std::fprintf(stderr, "tankmerge: %s\n", error.c_str());
@@ -126,14 +135,21 @@ int Run(const App::CommandLine& options) {
     // A machine without sound plays silently; the device says why once.
     Engine::SdlMixerDevice audio(options.headless ? Engine::SdlMixerDevice::Output::Dummy
                                                   : Engine::SdlMixerDevice::Output::Speakers);
-    Engine::PlayerPrefs::Open(Engine::DataFolder::Resolve(options.dataDir));
+    const std::filesystem::path dataFolder = Engine::DataFolder::Resolve(options.dataDir);
+    Engine::PlayerPrefs::Open(dataFolder);
+    // The level events go to a file of JSON lines in the data folder; nothing leaves the machine.
+    Engine::Analytics::Install(std::make_shared<Engine::FileAnalytics>(dataFolder));
     StopOnSignals();
 
+    // The studio logger comes first: from here on the engine's log is kept, not printed, as on a
+    // device; the program's own lines below go straight to the terminal.
+    Quarvin::Utils::QuarvinLog::Init();
     try {
         Engine::SceneManager::LoadScene(FirstScene);
     } catch (const Engine::AssetError& e) {
         return Fail(e.what());
     }
+    Quarvin::Utils::CoroutineManager::Init();
     // The interface's pointer events come from the same touches as the game's.
     Engine::GameObject* events = Engine::GameObject::Create("EventSystem");
     events->AddComponent<Engine::EventSystem>();
@@ -155,14 +171,13 @@ int Run(const App::CommandLine& options) {
     runtime.Quit();
     Engine::PlayerPrefs::Close();
     if (stopSignal) {
-        Engine::Debug::Log(
-            Engine::Format("tankmerge: stopped by signal {0} after {1} frames", int(stopSignal), frame));
+        Say(Engine::Format("tankmerge: stopped by signal {0} after {1} frames", int(stopSignal), frame));
         return 128 + stopSignal; // as a shell reports a run its signal ended
     }
     if (std::error_code error;
         !options.screenshot.empty() && !std::filesystem::exists(options.screenshot, error))
         return Fail(options.screenshot + ": the screenshot was not written");
-    Engine::Debug::Log(Engine::Format("tankmerge: ran {0} frames", frame));
+    Say(Engine::Format("tankmerge: ran {0} frames", frame));
     return 0;
 }
 

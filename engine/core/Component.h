@@ -57,6 +57,8 @@ protected:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationQuit() {}
+    // The application went to the background (true) or came back (false).
+    virtual void OnApplicationPause(bool /*pause*/) {}
 
 private:
     friend class Runtime;

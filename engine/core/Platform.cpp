@@ -40,6 +40,10 @@ bool IsIOS() {
     return Current() == RuntimePlatform::IPhonePlayer;
 }
 
+bool IsDebugBuild() {
+    return IsEditor();
+}
+
 std::string_view Name(RuntimePlatform platform) {
     switch (platform) {
     case RuntimePlatform::Android:

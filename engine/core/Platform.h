@@ -15,6 +15,9 @@ RuntimePlatform Current();
 bool IsEditor();
 bool IsAndroid();
 bool IsIOS();
+// Whether this is a debug build, with the developer's switches left on: the editor always is, a
+// device build never is.
+bool IsDebugBuild();
 // "Editor", "Android" or "IPhonePlayer".
 std::string_view Name(RuntimePlatform platform);
 void Simulate(std::optional<RuntimePlatform> platform);

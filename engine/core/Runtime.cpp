@@ -300,17 +300,22 @@ TimerHandle Runtime::After(TimeBase base, double seconds, std::function<void()> 
 
 // ---------------------------------------------------------------- life cycle
 
-void Runtime::CallHook(Behaviour& b, void (Behaviour::*hook)(), const char* name) {
+template <class F> void Runtime::RunHook(Behaviour& b, F&& hook, const char* name) {
     Ref<Behaviour> previous = std::move(_hookOwner);
     _hookOwner = Ref<Behaviour>(&b);
     try {
-        (b.*hook)();
+        hook(b);
     } catch (const std::exception& e) {
         Debug::LogException(e);
     } catch (...) {
         Debug::LogError(std::string("Unknown exception escaped ") + name + " of " + b.GetType().fullName);
     }
     _hookOwner = std::move(previous);
+}
+
+void Runtime::CallHook(Behaviour& b, void (Behaviour::*hook)(), const char* name) {
+    RunHook(
+        b, [hook](Behaviour& target) { (target.*hook)(); }, name);
 }
 
 Runtime::OwnerScope::OwnerScope(Behaviour* owner) : _previous(std::move(Current()._hookOwner)) {
@@ -571,15 +576,32 @@ void Runtime::DestroyAll() {
 void Runtime::Quit() {
     if (_quitting) return;
     _quitting = true;
+    for (const Ref<Behaviour>& b : AwokenBehaviours())
+        if (b) CallHook(*b, &Behaviour::OnApplicationQuit, "OnApplicationQuit");
+    _onQuit.Invoke("OnQuit");
+}
+
+void Runtime::Pause(bool paused) {
+    if (_paused == paused) return;
+    _paused = paused;
+    for (const Ref<Behaviour>& b : AwokenBehaviours())
+        if (b)
+            RunHook(
+                *b, [paused](Behaviour& target) { target.OnApplicationPause(paused); }, "OnApplicationPause");
+    _onPause.Invoke("OnPause");
+}
+
+std::vector<Ref<Behaviour>> Runtime::AwokenBehaviours() {
+    std::vector<Ref<Behaviour>> out;
     for (Scene* scene : Scenes())
         for (GameObject* root : std::vector<GameObject*>(scene->_roots)) {
             std::vector<Ref<GameObject>> all;
             CollectPreOrder(*root, all);
             for (auto& g : all)
                 for (auto& b : BehaviourRefs(*g))
-                    if (b && b->_awoken) CallHook(*b, &Behaviour::OnApplicationQuit, "OnApplicationQuit");
+                    if (b && b->_awoken) out.push_back(b);
         }
-    _onQuit.Invoke("OnQuit");
+    return out;
 }
 
 } // namespace Engine

@@ -103,6 +103,13 @@ public:
     bool IsQuitting() const { return _quitting; }
     ListenersView OnQuit() { return ListenersView(_onQuit); }
 
+    // The application went to the background (the window lost its focus or was minimised) or
+    // came back: OnApplicationPause(paused) on every awoken behaviour, then the pause listeners
+    // (they read IsPaused). Asking for the state it is in already does nothing. Frames still run.
+    void Pause(bool paused);
+    bool IsPaused() const { return _paused; }
+    Listeners& OnPause() { return _onPause; }
+
     // The behaviour whose hook is running (null outside hooks); tasks started inside a hook stop
     // resuming once that behaviour is destroyed.
     Behaviour* HookOwner() const { return _hookOwner.TryGet(); }
@@ -163,6 +170,10 @@ private:
     void FlushDestroys();
     void DestroyAll();
     void CallHook(Behaviour& b, void (Behaviour::*hook)(), const char* name);
+    // Runs hook(b) as b's engine hook `name`, logging what escapes.
+    template <class F> void RunHook(Behaviour& b, F&& hook, const char* name);
+    // Every behaviour of the loaded scenes that has awoken, in scene and hierarchy order.
+    std::vector<Ref<Behaviour>> AwokenBehaviours();
     void ActivateNow(GameObject& root);
     void EndBatch();
 
@@ -174,6 +185,7 @@ private:
     std::int64_t _frameCount = 0;
     bool _inFrame = false;
     bool _quitting = false;
+    bool _paused = false;
     FramePhase _phase = FramePhase::Input;
 
     std::vector<std::unique_ptr<Scene>> _scenes;
@@ -203,6 +215,7 @@ private:
     std::vector<std::pair<double, std::uint64_t>> _dueTimers; // room reused by RunTimers
     std::uint64_t _timerSeq = 0;
     Listeners _onQuit;
+    Listeners _onPause;
     Ref<Behaviour> _hookOwner;
 };
 

@@ -75,6 +75,21 @@ Vector2 FromTouch(float x, float y) {
     return {x * static_cast<float>(Screen::width()), (1.0f - y) * static_cast<float>(Screen::height())};
 }
 
+// The game goes to the background when its window loses the focus or is minimised and comes back
+// when it regains either: 1 paused, 0 resumed, -1 for other window events.
+int PauseOf(Uint8 windowEvent) {
+    switch (windowEvent) {
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_MINIMIZED:
+        return 1;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_RESTORED:
+        return 0;
+    default:
+        return -1;
+    }
+}
+
 } // namespace
 
 int SdlInputSource::FingerFor(std::int64_t sdlFinger) {
@@ -102,6 +117,8 @@ void SdlInputSource::Poll(std::vector<InputEvent>& out) {
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                 Screen::SetResolution(e.window.data1, e.window.data2);
+            if (const int paused = PauseOf(e.window.event); paused >= 0)
+                if (Runtime* rt = Runtime::TryCurrent()) rt->Pause(paused == 1);
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:

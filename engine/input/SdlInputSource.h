@@ -1,7 +1,8 @@
 #pragma once
 // The desktop's and the phone's events through SDL: the mouse's left button as finger 0, touch
 // screens' fingers, keys (the platform back key as Escape), window resizes (the screen size
-// follows) and the window's close button (the engine quits). SDL's video must be running.
+// follows), the window losing its focus or being minimised and coming back (the engine pauses and
+// resumes) and the window's close button (the engine quits). SDL's video must be running.
 #include "engine/input/InputEvent.h"
 
 #include <cstdint>

@@ -73,6 +73,48 @@ TEST_F(Program, AScriptIsReplayedAndABrokenOneIsRefusedWithItsPlace) {
     EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
 }
 
+// The colour above the middle of a screenshot, of a band near its bottom (the ground before the
+// grid, above the game screen's strip) and near its top (the top panel).
+struct Shot {
+    Engine::Color middle, ground, top;
+};
+Shot Read(const fs::path& file) {
+    Engine::Texture2D image;
+    std::string error;
+    EXPECT_TRUE(image.LoadImage(file.string(), error)) << error;
+    return {TestSupport::Mean(image, 230, 560, 310, 640), TestSupport::Mean(image, 200, 120, 340, 140),
+            TestSupport::Mean(image, 200, 900, 340, 950)};
+}
+bool Greenish(const Engine::Color& c) {
+    return c.g > c.r + 0.1f && c.g > c.b + 0.1f;
+}
+
+TEST_F(Program, StartsAtTheLoaderThenPlaysTheFirstLevelUnderTheTopPanel) {
+    ASSERT_EQ(Tankmerge(dir, "--headless --frames 3 --screenshot " + (dir / "loader.png").string()).exitCode,
+              0);
+    EXPECT_TRUE(TestSupport::Near(Read(dir / "loader.png").middle, {0.31f, 0.64f, 0.88f, 1}))
+        << "the loader's background";
+    const Outcome run =
+        Tankmerge(dir, "--headless --frames 150 --screenshot " + (dir / "level.png").string());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    const Shot level = Read(dir / "level.png");
+    EXPECT_TRUE(Greenish(level.ground)) << "the level's ground";
+    EXPECT_GT(level.top.b, level.top.r + 0.2f) << "the top panel";
+}
+
+// The studio logger keeps the level's error; the player still gets the game's interface.
+TEST_F(Program, ABrokenFirstLevelLeavesTheGameRunning) {
+    const fs::path assets = dir / "assets";
+    fs::copy(TANKMERGE_ASSETS, assets, fs::copy_options::recursive);
+    std::ofstream(assets / "Levels" / "Level_1.json") << "{\"objects\": [";
+    const Outcome run = Tankmerge(dir, "--headless --frames 150 --assets " + assets.string() +
+                                           " --screenshot " + (dir / "shot.png").string());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    const Shot shot = Read(dir / "shot.png");
+    EXPECT_FALSE(Greenish(shot.ground)) << "no level";
+    EXPECT_GT(shot.top.b, shot.top.r + 0.2f) << "the top panel";
+}
+
 TEST_F(Program, MissingContentIsOneErrorLineAndExitCodeOne) {
     const Outcome run = Tankmerge(dir, "--headless --frames 1 --assets " + dir.string());
     EXPECT_EQ(run.exitCode, 1);

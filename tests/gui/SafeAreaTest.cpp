@@ -1,5 +1,8 @@
 #include "GuiFixture.h"
 
+#include "engine/assets/Instantiate.h"
+#include "engine/assets/ProjectSettings.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Platform.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/SafeArea.h"
@@ -110,6 +113,17 @@ TEST_F(SafeAreas, SafeAreaWithoutARectangleTransformRemovesItsObject) {
     plain->AddComponent<Selvane::Common::Modules::UI::SafeArea>();
     EXPECT_TRUE(plain->IsDestroyed());
     EXPECT_EQ(Errors("Cannot apply safe area - no RectTransform found on plain"), 1);
+}
+
+TEST_F(SafeAreas, TheGamesTopPanelKeepsOutOfTheNotch) {
+    Engine::Resources::Root(TANKMERGE_ASSETS);
+    ASSERT_NE(Engine::ProjectSettings::Apply(), nullptr);
+    auto* panel = Engine::Resources::Load<Engine::GameObject>("Gui/Screens/TopPanel");
+    ASSERT_TRUE(panel);
+    Engine::GameObject* copy = Engine::Instantiate(*panel);
+    runtime.Step();
+    ExpectAnchors(static_cast<Engine::RectTransform&>(copy->transform()), {0, 0.0342f}, {1, 0.9744f});
+    Engine::Resources::UnloadAll();
 }
 
 } // namespace

@@ -182,6 +182,32 @@ TEST_F(LifeCycle, UnloadingASceneDisablesAndDestroysItsObjects) {
     EXPECT_EQ(journal(), (std::vector<std::string>{"r.OnDisable", "r.OnDestroy"}));
 }
 
+// Going to the background and back: every awoken behaviour hears it (the inactive one never
+// awoke), then the listeners; asking for the state already in force says nothing; a hook that
+// throws is logged and the others still hear it.
+TEST_F(LifeCycle, PauseAndResumeReachAwokenBehavioursThenTheListenersOnce) {
+    Recorder* a = GameObject::Create("a")->AddComponent<Recorder>();
+    a->label = "a";
+    a->onPause = [](Recorder&) { throw std::runtime_error("pause failed"); };
+    GameObject* sleeping = GameObject::Create("b");
+    sleeping->SetActive(false);
+    sleeping->AddComponent<Recorder>()->label = "b";
+    GameObject::Create("c")->AddComponent<Recorder>()->label = "c";
+    std::vector<bool> heard;
+    runtime.OnPause().Add([&] { heard.push_back(runtime.IsPaused()); });
+    journal().clear();
+    Engine::LogCapture log;
+
+    runtime.Pause(true);
+    runtime.Pause(true);
+    runtime.Pause(false);
+    EXPECT_EQ(journal(),
+              (std::vector<std::string>{"a.OnApplicationPause(true)", "c.OnApplicationPause(true)",
+                                        "a.OnApplicationPause(false)", "c.OnApplicationPause(false)"}));
+    EXPECT_EQ(heard, (std::vector<bool>{true, false}));
+    EXPECT_EQ(log.Count(Engine::LogType::Exception, "pause failed"), 2);
+}
+
 TEST(RuntimeShutdown, DisablesAndDestroysWhatIsLeftAndFreesHandles) {
     Recorder::Journal().clear();
     Engine::Ref<Recorder> ref;

@@ -17,6 +17,7 @@ TEST_F(PlatformQuery, DesktopBuildCountsAsTheEditor) {
     EXPECT_TRUE(Platform::IsEditor());
     EXPECT_FALSE(Platform::IsAndroid());
     EXPECT_FALSE(Platform::IsIOS());
+    EXPECT_TRUE(Platform::IsDebugBuild());
 }
 
 struct SimulatedCase {
@@ -33,6 +34,7 @@ TEST_P(SimulatedPlatform, AnswersAsThatDeviceUntilReset) {
     EXPECT_EQ(Platform::IsAndroid(), c.android);
     EXPECT_EQ(Platform::IsIOS(), c.ios);
     EXPECT_EQ(Platform::Name(c.platform), c.name);
+    EXPECT_EQ(Platform::IsDebugBuild(), c.editor) << "only the editor is a debug build";
     Platform::Simulate(std::nullopt);
     EXPECT_TRUE(Platform::IsEditor());
 }

@@ -27,6 +27,12 @@ protected:
     void LateUpdate() override { Note("LateUpdate", nullptr); }
     void OnDisable() override { Note("OnDisable", onDisable); }
     void OnDestroy() override { Note("OnDestroy", nullptr); }
+    void OnApplicationPause(bool pause) override {
+        Note(pause ? "OnApplicationPause(true)" : "OnApplicationPause(false)", onPause);
+    }
+
+public:
+    std::function<void(Recorder&)> onPause;
 
 private:
     void Note(const char* hook, const std::function<void(Recorder&)>& extra) {

@@ -1,0 +1,3 @@
+#include "app/AppCore/AppParameters.h"
+
+ENGINE_REGISTER(Quarvin::Ostrand::AppCore::AppParameters);

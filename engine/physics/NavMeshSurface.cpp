@@ -1,0 +1,3 @@
+#include "engine/physics/NavMeshSurface.h"
+
+ENGINE_REGISTER(Engine::NavMeshSurface);

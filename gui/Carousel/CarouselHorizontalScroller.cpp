@@ -75,16 +75,10 @@ bool CarouselHorizontalScroller::TrySwap(Engine::Vector2 scrollRectMin, Engine::
     if (width <= ViewRect().rect().width) return false;
     const float x = content.anchoredPosition().x, pivot = content.pivot().x;
     const Engine::RectOffset& padding = ContentPadding();
-    if (scrollRectMax.x > x - padding.right + width * (1 - pivot)) {
-        const std::optional<Engine::Vector2> size =
-            SwapForwardHandler() ? SwapForwardHandler()() : std::nullopt;
-        if (size) swapedItemSize = Engine::Vector2(size->x, 0);
-    } else if (scrollRectMin.x < x + padding.left - width * pivot) {
-        const std::optional<Engine::Vector2> size =
-            SwapBackwardHandler() ? SwapBackwardHandler()() : std::nullopt;
-        if (size) swapedItemSize = Engine::Vector2(-size->x, 0);
-    }
-    return swapedItemSize.has_value();
+    // The view's right edge beyond the last item; its left edge before the first.
+    return SwapAtGap(scrollRectMax.x > x - padding.right + width * (1 - pivot), SwapForwardHandler(), {1, 0},
+                     scrollRectMin.x < x + padding.left - width * pivot, SwapBackwardHandler(), {-1, 0},
+                     swapedItemSize);
 }
 
 void CarouselHorizontalScroller::UpdateScrollbars(Engine::Vector2 offset) {

@@ -273,6 +273,17 @@ bool CarouselScroller::TrySwap() {
     return true;
 }
 
+bool CarouselScroller::SwapAtGap(bool firstGap, const SwapHandler& first, Engine::Vector2 firstDirection,
+                                 bool secondGap, const SwapHandler& second, Engine::Vector2 secondDirection,
+                                 std::optional<Engine::Vector2>& swapedItemSize) {
+    swapedItemSize.reset();
+    const SwapHandler& handler = firstGap ? first : second;
+    if (!(firstGap || secondGap) || !handler) return false;
+    if (const std::optional<Engine::Vector2> moved = handler())
+        swapedItemSize = *moved * (firstGap ? firstDirection : secondDirection);
+    return swapedItemSize.has_value();
+}
+
 void CarouselScroller::OnCarouselItemSwap(Engine::Vector2 contentDelta) {
     const Engine::Vector2 position = _content->anchoredPosition() + contentDelta;
     _content->anchoredPosition(position);

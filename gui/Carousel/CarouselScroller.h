@@ -141,6 +141,11 @@ protected:
     virtual Engine::Scrollbar* AxisScrollbar() const { return nullptr; }
 
     bool TrySwap();
+    // The axis swap: the handler of the first edge that shows a gap moves a row, whose size comes
+    // back along that edge's direction; false when no edge shows one or the handler moved nothing.
+    static bool SwapAtGap(bool firstGap, const SwapHandler& first, Engine::Vector2 firstDirection,
+                          bool secondGap, const SwapHandler& second, Engine::Vector2 secondDirection,
+                          std::optional<Engine::Vector2>& swapedItemSize);
     void UpdateBounds();
     void UpdatePrevData();
     void EnsureLayoutHasRebuilt();

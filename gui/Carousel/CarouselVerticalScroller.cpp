@@ -62,16 +62,10 @@ bool CarouselVerticalScroller::TrySwap(Engine::Vector2 scrollRectMin, Engine::Ve
     if (height <= ViewRect().rect().height) return false;
     const float y = content.anchoredPosition().y, pivot = content.pivot().y;
     const Engine::RectOffset& padding = ContentPadding();
-    if (scrollRectMax.y > y - padding.bottom + height * (1 - pivot)) {
-        const std::optional<Engine::Vector2> size =
-            SwapBackwardHandler() ? SwapBackwardHandler()() : std::nullopt;
-        if (size) swapedItemSize = Engine::Vector2(0, size->y);
-    } else if (scrollRectMin.y < y + padding.top - height * pivot) {
-        const std::optional<Engine::Vector2> size =
-            SwapForwardHandler() ? SwapForwardHandler()() : std::nullopt;
-        if (size) swapedItemSize = Engine::Vector2(0, -size->y);
-    }
-    return swapedItemSize.has_value();
+    // A gap at the top, measured with the bottom padding; one at the bottom, with the top padding.
+    return SwapAtGap(scrollRectMax.y > y - padding.bottom + height * (1 - pivot), SwapBackwardHandler(),
+                     {0, 1}, scrollRectMin.y < y + padding.top - height * pivot, SwapForwardHandler(),
+                     {0, -1}, swapedItemSize);
 }
 
 void CarouselVerticalScroller::UpdateScrollbars(Engine::Vector2 offset) {

@@ -1,18 +1,10 @@
 // The periphery's sample content (assets/Gui/Periphery on Scenes/GuiPeriphery) drawn offscreen and
 // driven by a scripted player: the tabbed dialog, the card carousel, the list of 1,000 records,
 // the chat and the toast column, each checked by the colours drawn where its parts lie.
-#include "engine/render/Picture.h"
+#include "SampleSceneFixture.h"
 
-#include "engine/assets/Resources.h"
-#include "engine/assets/SceneManager.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
-#include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/QualitySettings.h"
-#include "engine/ui/RectTransform.h"
-#include "framework/common/Managers.h"
-#include "gui/MGui.h"
 #include "samples/SampleCardsScreen.h"
 #include "samples/SampleChatScreen.h"
 #include "samples/SampleListScreen.h"
@@ -30,7 +22,6 @@ using namespace Engine;
 using Quarvin::Gui::DisplayMode;
 using namespace Quarvin::Gui::Samples;
 
-constexpr int Width = 540, Height = 960;
 // Frames until a screen's open cross-fade (a quarter second) has ended.
 constexpr int OpenFade = 20;
 
@@ -42,31 +33,13 @@ Color Grey(const Color& c) {
     return {g, g, g, 1};
 }
 
-struct Point {
-    int x, y;
-};
+using GuiTests::Point;
 
-class PeripherySamples : public ::testing::Test {
+class PeripherySamples : public GuiTests::SampleScene {
 protected:
     void SetUp() override {
-        renderer = TestSupport::OpenOffscreen(Width, Height);
-        ASSERT_TRUE(renderer);
         QualitySettings::SetQualityLevel(2);
-        Resources::Root(TANKMERGE_ASSETS);
-        SceneManager::LoadScene("GuiPeriphery");
-        runtime.Step();
-        gui = Selvane::Common::ManagersCore::Managers::Resolve<Quarvin::Gui::MGui>();
-        ASSERT_TRUE(gui) << "the sample scene's stack started";
-    }
-    void TearDown() override {
-        renderer.reset();
-        RenderSettings::Reset();
-        Resources::UnloadAll();
-    }
-    static Point CentreOf(const GameObject& object, Point shift = {0, 0}) {
-        const auto c = static_cast<const RectTransform&>(object.transform()).GetWorldCorners();
-        return {static_cast<int>((c[0].x + c[2].x) / 2) + shift.x,
-                static_cast<int>((c[0].y + c[2].y) / 2) + shift.y};
+        Open("GuiPeriphery");
     }
     static GameObject& Child(const Component& root, const std::string& path) {
         return root.transform().Find(path)->gameObject();
@@ -81,13 +54,13 @@ protected:
         ASSERT_TRUE(script.script) << script.error;
         input.AddSource(std::move(script.script));
     }
-    std::string At(int frames) const { return R"("at": )" + std::to_string(Frame() + frames); }
+    std::string When(int frames) const { return R"("at": )" + std::to_string(Frame() + frames); }
     std::string Tap(int frames, Point p) const {
-        return "{" + At(frames) + R"(, "touch": "tap", "position": [)" + std::to_string(p.x) + ", " +
+        return "{" + When(frames) + R"(, "touch": "tap", "position": [)" + std::to_string(p.x) + ", " +
                std::to_string(p.y) + "]}";
     }
     std::string Touch(int frames, const char* kind, Point p) const {
-        return "{" + At(frames) + R"(, "touch": ")" + kind + R"(", "position": [)" + std::to_string(p.x) +
+        return "{" + When(frames) + R"(, "touch": ")" + kind + R"(", "position": [)" + std::to_string(p.x) +
                ", " + std::to_string(p.y) + "]}";
     }
     int Frame() const { return static_cast<int>(runtime.FrameCount()); }
@@ -96,14 +69,6 @@ protected:
         runtime.RunFrames(frames - 1);
         return TestSupport::NextFrame(runtime);
     }
-    static Color ColourAt(const Texture2D& image, Point p) {
-        return TestSupport::Mean(image, p.x - 3, p.y - 3, p.x + 3, p.y + 3);
-    }
-
-    Runtime runtime;
-    std::unique_ptr<RenderSystem> renderer;
-    InputSystem input;
-    Quarvin::Gui::MGui* gui = nullptr;
 };
 
 TEST_F(PeripherySamples, TabsShowTheirPagesAndTheDisabledTabIsGreyAndDeaf) {
@@ -115,21 +80,20 @@ TEST_F(PeripherySamples, TabsShowTheirPagesAndTheDisabledTabIsGreyAndDeaf) {
                 map = CentreOf(Child(*dialog, "Window/Tabs/Map")),
                 page = CentreOf(Child(*dialog, "Window/Pages/Bag"));
     const auto first = ShotAfter(5);
-    EXPECT_TRUE(TestSupport::Near(ColourAt(*first, page), Hex(0x43A047))) << "the shop's page";
-    EXPECT_TRUE(TestSupport::Near(ColourAt(*first, shop), Hex(0x1E88E5))) << "the shop's tab selected";
-    EXPECT_TRUE(TestSupport::Near(ColourAt(*first, bag), Hex(0xFB8C00))) << "the bag's tab not";
-    EXPECT_TRUE(TestSupport::Near(ColourAt(*first, map), Grey(Hex(0xFB8C00))))
+    EXPECT_TRUE(TestSupport::Near(At(*first, page), Hex(0x43A047))) << "the shop's page";
+    EXPECT_TRUE(TestSupport::Near(At(*first, shop), Hex(0x1E88E5))) << "the shop's tab selected";
+    EXPECT_TRUE(TestSupport::Near(At(*first, bag), Hex(0xFB8C00))) << "the bag's tab not";
+    EXPECT_TRUE(TestSupport::Near(At(*first, map), Grey(Hex(0xFB8C00))))
         << "the map's tab disabled: desaturated";
 
     Play({Tap(2, bag), Tap(10, map)});
     const auto second = ShotAfter(8);
-    EXPECT_TRUE(TestSupport::Near(ColourAt(*second, page), Hex(0x8E24AA))) << "the bag's page";
-    EXPECT_TRUE(TestSupport::Near(ColourAt(*second, bag), Hex(0x1E88E5)));
-    EXPECT_TRUE(TestSupport::Near(ColourAt(*second, shop), Hex(0xFB8C00)));
+    EXPECT_TRUE(TestSupport::Near(At(*second, page), Hex(0x8E24AA))) << "the bag's page";
+    EXPECT_TRUE(TestSupport::Near(At(*second, bag), Hex(0x1E88E5)));
+    EXPECT_TRUE(TestSupport::Near(At(*second, shop), Hex(0xFB8C00)));
     const auto third = ShotAfter(8);
-    EXPECT_TRUE(TestSupport::Near(ColourAt(*third, page), Hex(0x8E24AA)))
-        << "the disabled tab's tap did nothing";
-    EXPECT_TRUE(TestSupport::Near(ColourAt(*third, map), Grey(Hex(0xFB8C00))));
+    EXPECT_TRUE(TestSupport::Near(At(*third, page), Hex(0x8E24AA))) << "the disabled tab's tap did nothing";
+    EXPECT_TRUE(TestSupport::Near(At(*third, map), Grey(Hex(0xFB8C00))));
 }
 
 TEST_F(PeripherySamples, ACardSwipeSnapsToTheNextCardEitherWay) {
@@ -139,20 +103,20 @@ TEST_F(PeripherySamples, ACardSwipeSnapsToTheNextCardEitherWay) {
     const Point middle{Width / 2, Height / 2}, left{Width / 2 - 100, Height / 2},
         right{Width / 2 + 100, Height / 2};
     const auto first = ShotAfter(3);
-    EXPECT_TRUE(TestSupport::Near(ColourAt(*first, middle), Hex(0xE53935))) << "the first card";
+    EXPECT_TRUE(TestSupport::Near(At(*first, middle), Hex(0xE53935))) << "the first card";
     const std::string swipeLeft =
-        "{" + At(2) + R"(, "touch": "drag", "from": [400, 480], "to": [250, 480], "duration": 10})";
+        "{" + When(2) + R"(, "touch": "drag", "from": [400, 480], "to": [250, 480], "duration": 10})";
     Play({swipeLeft});
     const auto next = ShotAfter(90);
     EXPECT_EQ(cards->Centred(), 1);
     for (Point p : {middle, left, right})
-        EXPECT_TRUE(TestSupport::Near(ColourAt(*next, p), Hex(0xFFB300))) << "the second card, centred";
+        EXPECT_TRUE(TestSupport::Near(At(*next, p), Hex(0xFFB300))) << "the second card, centred";
     const std::string swipeRight =
-        "{" + At(2) + R"(, "touch": "drag", "from": [150, 480], "to": [300, 480], "duration": 10})";
+        "{" + When(2) + R"(, "touch": "drag", "from": [150, 480], "to": [300, 480], "duration": 10})";
     Play({swipeRight, Tap(60, middle)});
     const auto back = ShotAfter(120);
     EXPECT_EQ(cards->Centred(), 0) << "back, and a tap moved nothing";
-    EXPECT_TRUE(TestSupport::Near(ColourAt(*back, middle), Hex(0xE53935)));
+    EXPECT_TRUE(TestSupport::Near(At(*back, middle), Hex(0xE53935)));
 }
 
 TEST_F(PeripherySamples, ALongListScrollsItsThousandRecordsThroughTheSameRows) {
@@ -168,9 +132,9 @@ TEST_F(PeripherySamples, ALongListScrollsItsThousandRecordsThroughTheSameRows) {
     const int top = static_cast<int>(corners[1].y), bottom = static_cast<int>(corners[0].y);
     const Point firstRow{400, top - 35}, secondRow{400, top - 105}, below{400, bottom - 30};
     const auto start = ShotAfter(2);
-    EXPECT_TRUE(TestSupport::Near(ColourAt(*start, firstRow), SampleRowView::Even)) << "record 0";
-    EXPECT_TRUE(TestSupport::Near(ColourAt(*start, secondRow), SampleRowView::Odd)) << "record 1";
-    EXPECT_TRUE(TestSupport::Near(ColourAt(*start, below), Hex(0x263238)))
+    EXPECT_TRUE(TestSupport::Near(At(*start, firstRow), SampleRowView::Even)) << "record 0";
+    EXPECT_TRUE(TestSupport::Near(At(*start, secondRow), SampleRowView::Odd)) << "record 1";
+    EXPECT_TRUE(TestSupport::Near(At(*start, below), Hex(0x263238)))
         << "the rows beyond the list are cut off";
 
     // Up by 10.25 rows of 70 pixels, 10 pixels a frame, held there.
@@ -180,16 +144,14 @@ TEST_F(PeripherySamples, ALongListScrollsItsThousandRecordsThroughTheSameRows) {
     Play(drag);
     runtime.RunFrames(80);
     const auto scrolled = ShotAfter(2);
-    EXPECT_TRUE(TestSupport::Near(ColourAt(*scrolled, firstRow), SampleRowView::Even))
-        << "record 10 at the top";
-    EXPECT_TRUE(TestSupport::Near(ColourAt(*scrolled, secondRow), SampleRowView::Odd))
-        << "record 11 below it";
+    EXPECT_TRUE(TestSupport::Near(At(*scrolled, firstRow), SampleRowView::Even)) << "record 10 at the top";
+    EXPECT_TRUE(TestSupport::Near(At(*scrolled, secondRow), SampleRowView::Odd)) << "record 11 below it";
     const std::optional<int> firstBound = screen->List()->GetFirstIndex();
     ASSERT_TRUE(firstBound);
     EXPECT_GE(*firstBound, 8);
     EXPECT_LE(*firstBound, 10);
     EXPECT_EQ(content.transform().childCount(), rows) << "the same rows, bound again";
-    EXPECT_TRUE(TestSupport::Near(ColourAt(*scrolled, below), Hex(0x263238)));
+    EXPECT_TRUE(TestSupport::Near(At(*scrolled, below), Hex(0x263238)));
 }
 
 TEST_F(PeripherySamples, TheChatStacksNewMessagesUpFromTheBottom) {
@@ -204,12 +166,12 @@ TEST_F(PeripherySamples, TheChatStacksNewMessagesUpFromTheBottom) {
     const Point newest{400, bottom + 30}, second{400, bottom + 100}, third{400, bottom + 170},
         above{400, bottom + 240};
     const auto empty = ShotAfter(2);
-    EXPECT_TRUE(TestSupport::Near(ColourAt(*empty, newest), Hex(0xCFD8DC))) << "no message yet";
+    EXPECT_TRUE(TestSupport::Near(At(*empty, newest), Hex(0xCFD8DC))) << "no message yet";
     Play({Tap(2, send), Tap(6, send), Tap(10, send)});
     const auto three = ShotAfter(16);
     for (Point p : {newest, second, third})
-        EXPECT_TRUE(TestSupport::Near(ColourAt(*three, p), Hex(0xFFFFFF))) << "a bubble at " << p.y;
-    EXPECT_TRUE(TestSupport::Near(ColourAt(*three, above), Hex(0xCFD8DC))) << "three, no more";
+        EXPECT_TRUE(TestSupport::Near(At(*three, p), Hex(0xFFFFFF))) << "a bubble at " << p.y;
+    EXPECT_TRUE(TestSupport::Near(At(*three, above), Hex(0xCFD8DC))) << "three, no more";
     ASSERT_TRUE(chat->Chat());
     EXPECT_EQ(chat->Chat()->GetFirstVisibleElement(), "Message 3");
 }
@@ -222,13 +184,13 @@ TEST_F(PeripherySamples, AToastShowsAboveTheScreenAndGoesAfterItsTime) {
     // The column rests with its bottom 440 units (220 pixels) above the middle; a message is 60 pixels.
     const Point message{80, Height / 2 + 220 + 30}, indicator{Width / 2 + 120, Height - 100 - 25};
     const auto shown = ShotAfter(30);
-    EXPECT_TRUE(TestSupport::Near(ColourAt(*shown, message), Hex(0x263238))) << "the message's box";
-    EXPECT_FALSE(TestSupport::Near(ColourAt(*shown, indicator), Hex(0xCFD8DC), 0.1f))
+    EXPECT_TRUE(TestSupport::Near(At(*shown, message), Hex(0x263238))) << "the message's box";
+    EXPECT_FALSE(TestSupport::Near(At(*shown, indicator), Hex(0xCFD8DC), 0.1f))
         << "the indicator over the chat";
     gui->ShowConnection(false, "");
     const auto gone = ShotAfter(200);
-    EXPECT_TRUE(TestSupport::Near(ColourAt(*gone, message), Hex(0xCFD8DC))) << "gone after its 3 s";
-    EXPECT_TRUE(TestSupport::Near(ColourAt(*gone, indicator), Hex(0xCFD8DC))) << "released";
+    EXPECT_TRUE(TestSupport::Near(At(*gone, message), Hex(0xCFD8DC))) << "gone after its 3 s";
+    EXPECT_TRUE(TestSupport::Near(At(*gone, indicator), Hex(0xCFD8DC))) << "released";
 }
 
 } // namespace

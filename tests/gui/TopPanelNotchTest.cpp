@@ -1,13 +1,8 @@
 // The sample top panel keeps out of a phone's notch: drawn offscreen with the top 60 pixels of
 // the screen outside the safe area, its bar stands below them and the screen shows above it.
-#include "engine/render/Picture.h"
+#include "SampleSceneFixture.h"
 
-#include "engine/assets/Resources.h"
-#include "engine/assets/SceneManager.h"
-#include "engine/core/Runtime.h"
 #include "engine/ui/SafeArea.h"
-#include "framework/common/Managers.h"
-#include "gui/MGui.h"
 #include "samples/SampleHomeScreen.h"
 #include "samples/SampleTopPanel.h"
 
@@ -18,26 +13,16 @@ namespace {
 using namespace Engine;
 using Quarvin::Gui::DisplayMode;
 
-class TopPanelNotch : public ::testing::Test {
+class TopPanelNotch : public GuiTests::SampleScene {
 protected:
+    void SetUp() override { Open("GuiSample"); }
     void TearDown() override {
         Screen::ClearSafeArea();
-        renderer.reset();
-        RenderSettings::Reset();
-        Resources::UnloadAll();
+        SampleScene::TearDown();
     }
-    Runtime runtime;
-    std::unique_ptr<RenderSystem> renderer;
 };
 
 TEST_F(TopPanelNotch, TheBarStandsBelowTheNotch) {
-    renderer = TestSupport::OpenOffscreen(540, 960);
-    ASSERT_TRUE(renderer);
-    Resources::Root(TANKMERGE_ASSETS);
-    SceneManager::LoadScene("GuiSample");
-    runtime.Step();
-    auto* gui = Selvane::Common::ManagersCore::Managers::Resolve<Quarvin::Gui::MGui>();
-    ASSERT_TRUE(gui);
     Screen::SetSafeArea({0, 0, 540, 900});
     gui->TryGetOrCreate<Quarvin::Gui::Samples::SampleTopPanel>(DisplayMode::Persistent);
     gui->Show<Quarvin::Gui::Samples::SampleHomeScreen>(DisplayMode::Screen);

@@ -206,6 +206,25 @@ TEST_F(Toasts, AtTheLowestQualityThereAreNoTriggersNoGlideAndMessagesGoAtOnce) {
     EXPECT_TRUE(Messages().empty()) << "destroyed after 3 s";
 }
 
+struct OverflowCase {
+    int shown, kept;
+};
+class Overflow : public Toasts, public ::testing::WithParamInterface<OverflowCase> {};
+
+TEST_P(Overflow, TheColumnKeepsTheNewestFive) {
+    Engine::QualitySettings::SetQualityLevel(0);
+    for (int i = 0; i < GetParam().shown; ++i)
+        gui().ShowMessage("m" + std::to_string(i));
+    runtime.Step();
+    const std::vector<std::string> messages = Messages();
+    ASSERT_EQ(static_cast<int>(messages.size()), GetParam().kept);
+    EXPECT_EQ(messages.back(), "m" + std::to_string(GetParam().shown - 1) + " white") << "the newest stays";
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, Overflow,
+                         ::testing::Values(OverflowCase{1, 1}, OverflowCase{5, 5}, OverflowCase{6, 5},
+                                           OverflowCase{12, 5}));
+
 struct WarningCase {
     float delay;
     double shownAfter; // game seconds

@@ -40,6 +40,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                                  : arg == "--screenshot" ? options.screenshot
                                                          : options.inputScript;
             field = *v;
+        } else if (arg == "--notch") {
+            const std::string* v = value();
+            const std::optional<long long> pixels = v ? Count(*v, 0) : std::nullopt;
+            if (!pixels || *pixels > 100000) return {std::nullopt, "--notch needs a number of pixels"};
+            options.notch = static_cast<int>(*pixels);
         } else if (arg == "--screenshot-every") {
             const std::string* k = value();
             const std::optional<long long> every = k ? Count(*k, 1) : std::nullopt;
@@ -60,14 +65,15 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
 std::string Usage(const std::string& program) {
     return "usage: " + program +
            " [--headless] [--frames N] [--data-dir DIR] [--assets DIR] [--screenshot FILE]\n"
-           "       [--screenshot-every K DIR] [--input-script FILE]\n"
+           "       [--screenshot-every K DIR] [--input-script FILE] [--notch N]\n"
            "  --headless              run without a window, on a simulated clock\n"
            "  --frames N              stop after N frames\n"
            "  --data-dir DIR          keep saved progress in DIR (default $XDG_DATA_HOME/tankmerge)\n"
            "  --assets DIR            read the game's content from DIR\n"
            "  --screenshot FILE       write the last frame to FILE as a PNG\n"
            "  --screenshot-every K DIR  write every K-th frame into DIR\n"
-           "  --input-script FILE     replay the touches and keys of a JSON script\n";
+           "  --input-script FILE     replay the touches and keys of a JSON script\n"
+           "  --notch N               keep the interface out of the top N pixels, as a phone's notch\n";
 }
 
 std::string EveryFramePath(const std::string& dir, long long frame) {

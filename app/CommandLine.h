@@ -1,6 +1,6 @@
 #pragma once
 // The game's command line: --headless, --frames N, --data-dir DIR, --assets DIR,
-// --screenshot FILE, --screenshot-every K DIR, --input-script FILE.
+// --screenshot FILE, --screenshot-every K DIR, --input-script FILE, --notch N.
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +16,7 @@ struct CommandLine {
     long long screenshotEvery = 0;   // with screenshotDir: write every K-th frame
     std::string screenshotDir;
     std::string inputScript; // touches and keys to replay
+    int notch = 0;           // pixels along the top kept out of the safe area, as a phone's notch
 };
 
 struct ParseResult {

@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Screen.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/input/SdlInputSource.h"
@@ -19,9 +20,11 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/services/Analytics.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/SafeArea.h"
 #include "framework/studio/CoroutineManager.h"
 #include "framework/studio/QuarvinLog.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -110,6 +113,11 @@ int Run(const App::CommandLine& options) {
     std::string error;
     std::unique_ptr<Engine::RenderSystem> renderer = Engine::RenderSystem::Open(window, error);
     if (!renderer) return Fail(error);
+    if (options.notch > 0) {
+        const int height = Engine::Screen::height();
+        const float clear = static_cast<float>(std::max(0, height - options.notch));
+        Engine::Screen::SetSafeArea({0, 0, static_cast<float>(Engine::Screen::width()), clear});
+    }
 
     Engine::InputSystem input;
     if (!options.headless) input.AddSource(std::make_unique<Engine::SdlInputSource>());

@@ -98,6 +98,14 @@ public:
     // The highest SortingOrder on the stack, at least 0.
     virtual int GetCurrentMaxSortingOrder() const = 0;
 
+    // ---- Toasts, through the toast controller (created at the first one as a Persistent record)
+    virtual void ShowAlert(const std::string& message) = 0;
+    // A delay above 0 shows the warning that many seconds of game time later.
+    virtual void ShowWarning(const std::string& message, float delay = -1) = 0;
+    virtual void ShowMessage(const std::string& message) = 0;
+    // Requests (true) or releases (false) the connection indicator.
+    virtual void ShowConnection(bool connecting, const std::string& message = "") = 0;
+
     // ---- Closing
     // Takes the controller off the stack at once; it goes back to the pool when its close
     // animation ends (at once without `animate`). One that is not on the stack is only warned about.

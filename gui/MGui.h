@@ -44,6 +44,10 @@
 
 namespace Quarvin::Gui {
 
+namespace Controllers {
+class ScreenMessage;
+} // namespace Controllers
+
 class MGui final : public Selvane::Common::ManagersCore::Manager<MGui>, public IGuiManager {
     ENGINE_TYPE(MGui, Selvane::Common::ManagersCore::Manager<MGui>)
 public:
@@ -102,6 +106,10 @@ public:
     bool HasOpenWindows() const override;
     bool ModalWindowOpened() const override;
     int GetCurrentMaxSortingOrder() const override;
+    void ShowAlert(const std::string& message) override;
+    void ShowWarning(const std::string& message, float delay = -1) override;
+    void ShowMessage(const std::string& message) override;
+    void ShowConnection(bool connecting, const std::string& message = "") override;
     void Close(GuiControllerBase* controller, bool animate = true) override;
     void Close(const Engine::TypeInfo& type) override;
     void CloseAll() override;
@@ -149,6 +157,8 @@ private:
     const DisplayVO* TopRecord(const RecordTest& predicate) const;
     void CreateModal();
     void DespawnModal();
+    // The toast controller, found or shown, handed to the callback (not called when none can be made).
+    void GetScreenMessage(const std::function<void(Controllers::ScreenMessage&)>& callback);
     void DoFadeIn(const fadeInfo& info);
     void DoFadeOut(const fadeInfo& info);
     Quarvin::Utils::Action<> BackKeyHandler();

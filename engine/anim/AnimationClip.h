@@ -29,12 +29,20 @@ struct ClipCurve {
     AnimationCurve curve;
 };
 
+// A call a clip makes when its playback passes `time`: the animator's object's behaviours that
+// list a bindable method of that name (see TypeBuilder::Method) have it called.
+struct AnimationEvent {
+    float time = 0; // seconds into the clip
+    std::string functionName;
+};
+
 class AnimationClip {
 public:
     std::string name;
     float length = 0; // seconds
     bool loop = false;
     std::vector<ClipCurve> curves;
+    std::vector<AnimationEvent> events{};
 
     // Poses the hierarchy under `root` at `time` (wrapped when the clip loops, else clamped to
     // it), moving each value from where it is towards the clip's by `weight` (1 sets it).

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace Engine {
 
@@ -146,7 +147,11 @@ void Animator::Ensure() {
 void Animator::Update() {
     Ensure();
     if (_state < 0) return;
+    const float before = _time;
     _time += Time::deltaTime() * speed * controller->states[_state].speed;
+    const auto playing = controller; // an event handler may swap the controller
+    SendEvents(before, _time);
+    if (_playing != playing || _state < 0 || !isActiveAndEnabled()) return;
     const std::string& current = controller->states[_state].name;
     for (const AnimatorTransition& t : controller->transitions) {
         if (!t.from.empty() && t.from != current) continue;
@@ -159,6 +164,40 @@ void Animator::Update() {
         return;
     }
     Pose();
+}
+
+namespace {
+// Whether play time went past `at` (seconds into a clip of `length`) between the two times.
+bool Passed(float at, float before, float after, float length, bool loop) {
+    if (at == 0 && before == 0 && after > 0) return true;
+    if (!loop || length <= 0) return before < at && at <= after;
+    const float round = std::floor(before / length) * length;
+    for (float start = round; start <= after; start += length)
+        if (before < start + at && start + at <= after) return true;
+    return false;
+}
+} // namespace
+
+void Animator::SendEvents(float before, float after) {
+    const std::shared_ptr<const AnimationClip> clip = controller->states[_state].clip;
+    if (!clip) return;
+    for (const AnimationEvent& e : clip->events)
+        if (Passed(e.time, before, after, clip->length, clip->loop)) Send(e.functionName);
+}
+
+void Animator::Send(const std::string& functionName) {
+    std::vector<Ref<Component>> receivers;
+    for (const auto& c : gameObject().AllComponents())
+        if (c->GetType().FindMethod(functionName)) receivers.emplace_back(c.get());
+    if (receivers.empty() && logWarnings)
+        Debug::LogWarning("AnimationEvent '" + functionName + "' on " + gameObject().Name() +
+                          " has no receiver.");
+    for (const Ref<Component>& ref : receivers) {
+        auto* behaviour = dynamic_cast<Behaviour*>(ref.TryGet());
+        if (!behaviour || behaviour->IsDestroyed() || !behaviour->enabled()) continue;
+        Runtime::Guard("animation event",
+                       [&] { behaviour->GetType().FindMethod(functionName)->invoke(*behaviour); });
+    }
 }
 
 bool Animator::Ready(const AnimatorTransition& t, int& trigger) const {

@@ -5,6 +5,9 @@
 // the parameters at their defaults.
 // Transitions are instant; a state's normalised time counts on past 1 (its whole part is the
 // number of times the clip has played).
+// Clip events: each Update, the events that the state's playback passed since the last one (an
+// event at 0 on the state's first Update, one at the clip's end on the Update that reaches it,
+// a looping clip's every round) are sent before the transitions are looked at, in clip order.
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Component.h"
 
@@ -75,6 +78,9 @@ private:
     void Set(const std::string& name, float value);
     void Enter(int state);
     void Pose();
+    // Sends the events of the current state's clip between the two play times.
+    void SendEvents(float before, float after);
+    void Send(const std::string& functionName);
     bool Ready(const AnimatorTransition& t, int& trigger) const;
 
     std::shared_ptr<const AnimatorController> _playing; // kept so that a new controller never looks like it

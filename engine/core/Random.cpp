@@ -1,5 +1,7 @@
 #include "engine/core/Random.h"
 
+#include <cmath>
+#include <numbers>
 #include <random>
 
 namespace Engine::Random {
@@ -28,6 +30,13 @@ float value() {
 
 float Range(float min, float max) {
     return min + (max - min) * value();
+}
+
+Vector2 insideUnitCircle() {
+    // The square root spreads the radius so that the outer rings, being larger, get more points.
+    const float angle = value() * 2.0f * std::numbers::pi_v<float>;
+    const float radius = std::sqrt(value());
+    return {radius * std::cos(angle), radius * std::sin(angle)};
 }
 
 } // namespace Engine::Random

@@ -29,6 +29,13 @@ const FieldInfo* TypeInfo::FindField(std::string_view name) const {
     return nullptr;
 }
 
+const MethodInfo* TypeInfo::FindMethod(std::string_view name) const {
+    for (const TypeInfo* t = this; t; t = t->base)
+        for (const auto& m : t->methods)
+            if (m.name == name) return &m;
+    return nullptr;
+}
+
 namespace Types {
 namespace {
 struct Registry {

@@ -26,6 +26,13 @@ struct FieldInfo {
     std::function<void*(void*)> address;
 };
 
+// A method without arguments that content may name (a tab's callback, an animation event): its
+// name and how to call it on an instance of the class.
+struct MethodInfo {
+    std::string name;
+    std::function<void(Object&)> invoke;
+};
+
 // A class attribute with its arguments (types are stored as std::type_index).
 struct AttributeInfo {
     std::string name;
@@ -44,6 +51,7 @@ struct TypeInfo {
     std::vector<std::string> declaredHooks;           // engine hooks this class declares itself
     // Set for interfaces only: whether an object implements this interface.
     std::function<bool(const Object&)> implementedBy;
+    std::vector<MethodInfo> methods; // this class's own bindable methods
 
     // True when this type is `other` or derives from it (the base chain; interfaces aside).
     bool IsA(const TypeInfo& other) const;
@@ -51,6 +59,9 @@ struct TypeInfo {
     bool IsInstance(const Object& object) const;
     const AttributeInfo* FindAttribute(std::string_view name) const;
     const FieldInfo* FindField(std::string_view name) const;
+    // The bindable method of that exact name, this class's own first, then its bases'; null when
+    // none has it.
+    const MethodInfo* FindMethod(std::string_view name) const;
 };
 
 namespace Types {
@@ -72,6 +83,13 @@ public:
         _info.fields.push_back({std::move(name), std::type_index(typeid(V)), [member](void* owner) -> void* {
                                     return &(static_cast<T*>(owner)->*member);
                                 }});
+        return *this;
+    }
+    // A method without arguments that content may name; a Describe inside the class may list
+    // private ones too.
+    template <class Owner> TypeBuilder& Method(std::string name, void (Owner::*method)()) {
+        _info.methods.push_back(
+            {std::move(name), [method](Object& object) { (dynamic_cast<T&>(object).*method)(); }});
         return *this;
     }
     template <class... Args> TypeBuilder& Attribute(std::string name, Args&&... args) {
@@ -100,6 +118,7 @@ template <class T, class Base> const TypeInfo& RegisterType() {
                   {},
                   {},
                   {},
+                  {},
                   {}};
     if constexpr (!std::is_void_v<Base>) {
         info.base = &Base::StaticType();
@@ -112,7 +131,8 @@ template <class T, class Base> const TypeInfo& RegisterType() {
     if constexpr (requires { T::DeclaredHookNames(); }) info.declaredHooks = T::DeclaredHookNames();
     TypeInfo& added = Types::Add(std::move(info));
     if constexpr (requires(TypeBuilder<T> & b) { T::Describe(b); }) {
-        if (added.fields.size() == (added.base ? added.base->fields.size() : 0) && added.attributes.empty()) {
+        if (added.fields.size() == (added.base ? added.base->fields.size() : 0) && added.attributes.empty() &&
+            added.methods.empty()) {
             TypeBuilder<T> builder(added);
             T::Describe(builder);
         }
@@ -121,8 +141,17 @@ template <class T, class Base> const TypeInfo& RegisterType() {
 }
 
 template <class I> const TypeInfo& RegisterInterface() {
-    TypeInfo info{
-        FullTypeName<I>(), ShortTypeName<I>(), std::type_index(typeid(I)), nullptr, true, {}, {}, {}, {}, {}};
+    TypeInfo info{FullTypeName<I>(),
+                  ShortTypeName<I>(),
+                  std::type_index(typeid(I)),
+                  nullptr,
+                  true,
+                  {},
+                  {},
+                  {},
+                  {},
+                  {},
+                  {}};
     info.implementedBy = [](const Object& object) { return dynamic_cast<const I*>(&object) != nullptr; };
     return Types::Add(std::move(info));
 }

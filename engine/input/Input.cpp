@@ -17,6 +17,7 @@ void InputState::Reset() {
     touches.clear();
     ignoredFingers.clear();
     pointer = Vector2(0);
+    scroll = Vector2(0);
     held.fill(false);
     down.fill(false);
     up.fill(false);
@@ -62,6 +63,10 @@ void multiTouchEnabled(bool value) {
 
 Vector3 mousePosition() {
     return {State().pointer, 0.0f};
+}
+
+Vector2 mouseScrollDelta() {
+    return State().scroll;
 }
 
 bool GetMouseButton(int button) {

@@ -25,6 +25,8 @@ void multiTouchEnabled(bool value);
 // ---- The pointer (mouse, or finger 0)
 // Where the pointer was last seen, in pixels, with z = 0.
 Vector3 mousePosition();
+// How far the mouse wheel turned this frame, in notches (x to the right, y away from the player).
+Vector2 mouseScrollDelta();
 // Button 0 only: held, went down this frame, went up this frame.
 bool GetMouseButton(int button);
 bool GetMouseButtonDown(int button);

@@ -45,6 +45,7 @@ void InputSystem::Update() {
     }
     state.down.fill(false);
     state.up.fill(false);
+    state.scroll = Vector2(0);
 
     _frame = std::move(_deferred);
     _deferred.clear();
@@ -103,6 +104,9 @@ void InputSystem::Apply(const InputEvent& e) {
             state.pointer = e.position;
         }
         touch->phase = e.kind == Kind::PointerUp ? TouchPhase::Ended : TouchPhase::Canceled;
+        return;
+    case Kind::Scroll:
+        state.scroll += e.position;
         return;
     case Kind::KeyDown:
     case Kind::KeyUp: {

@@ -131,6 +131,12 @@ void SdlInputSource::Poll(std::vector<InputEvent>& out) {
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
             out.push_back(InputEvent::Pointer(Kind::PointerMove, 0, FromWindow(e.motion.x, e.motion.y)));
             break;
+        case SDL_MOUSEWHEEL: {
+            const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            out.push_back(InputEvent::Scroll(
+                Vector2(static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)) * flip));
+            break;
+        }
         case SDL_FINGERDOWN:
             out.push_back(InputEvent::Pointer(Kind::PointerDown, FingerFor(e.tfinger.fingerId),
                                               FromTouch(e.tfinger.x, e.tfinger.y)));

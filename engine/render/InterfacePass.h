@@ -25,8 +25,9 @@ struct InterfaceVertex {
 };
 
 // A run of the index list drawn with one texture and one material. The colour is the vertex
-// colour times the texture times the material's colour; without a texture of its own the batch
-// samples the material's texture (with its offset and scale), else plain white.
+// colour times the texture times the material's colour, moved towards its grey by the material's
+// float "_Desaturate" (0 none, 1 all grey); without a texture of its own the batch samples the
+// material's texture (with its offset and scale), else plain white.
 struct InterfaceBatch {
     Ref<Texture> texture;
     Ref<Material> material;

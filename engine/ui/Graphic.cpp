@@ -4,6 +4,7 @@
 #include "engine/render/Material.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/detail/UiObjects.h"
 
@@ -74,7 +75,8 @@ bool Graphic::Raycast(Vector2 screenPoint, const Camera* eventCamera) const {
     if (!_raycastTarget || _depth < 0 || !isActiveAndEnabled()) return false;
     if (!RectTransformUtility::RectangleContainsScreenPoint(rectTransform(), screenPoint, eventCamera))
         return false;
-    return CanvasGroup::BlocksRaycastsAt(gameObject());
+    return RectMask2D::IsRaycastLocationValid(gameObject(), screenPoint, eventCamera) &&
+           CanvasGroup::BlocksRaycastsAt(gameObject());
 }
 
 void Graphic::Awake() {

@@ -4,8 +4,8 @@
 // a mesh modifier), not every frame; the canvas update places that mesh on screen each frame.
 //
 // Taps: a graphic is a raycast target while it is enabled on an active object, `raycastTarget`
-// is set, it was drawn in the last canvas update, the point lies inside its rectangle and no
-// canvas group above it lets taps through.
+// is set, it was drawn in the last canvas update, the point lies inside its rectangle and inside
+// every mask above it, and no canvas group above it lets taps through.
 #include "engine/core/Component.h"
 #include "engine/render/Fwd.h"
 #include "engine/ui/Fwd.h"

@@ -57,8 +57,11 @@ float GetFlexibleSize(const RectTransform& rect, int axis) {
 }
 
 bool IgnoresLayout(const RectTransform& rect) {
-    for (LayoutElement* e : rect.gameObject().GetComponents<LayoutElement>())
-        if (e->enabled() && e->ignoreLayout()) return true;
+    // Over the components in place: a layout pass asks this of every child, every frame.
+    for (const auto& component : rect.gameObject().AllComponents()) {
+        const auto* e = dynamic_cast<const LayoutElement*>(component.get());
+        if (e && e->enabled() && e->ignoreLayout()) return true;
+    }
     return false;
 }
 

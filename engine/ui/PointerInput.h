@@ -2,6 +2,7 @@
 // Where the event system reads its pointers each frame: by default the engine's touches (the
 // mouse's left button counts as finger 0) and, while nothing touches, the mouse hovering as
 // pointer 0 once it has moved from where the last touch lifted (a lifted finger hovers nowhere).
+// The mouse wheel scrolls with pointer 0.
 // Tests and tools may feed their own.
 #include "engine/core/Math.h"
 

@@ -10,6 +10,8 @@
 #include "engine/ui/Font.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Scrollbar.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
@@ -24,6 +26,7 @@ using FitMode = ContentSizeFitter::FitMode;
 using GridAxis = GridLayoutGroup::Axis;
 using ImageType = Image::Type;
 using ScaleMode = CanvasScaler::ScaleMode;
+using ScrollbarDirection = Scrollbar::Direction;
 using Transition = Selectable::Transition;
 
 ENGINE_ENUM_NAMES(RenderMode, {"ScreenSpaceOverlay", RenderMode::ScreenSpaceOverlay},
@@ -54,7 +57,13 @@ ENGINE_ENUM_NAMES(Constraint, {"Flexible", Constraint::Flexible},
                   {"FixedColumnCount", Constraint::FixedColumnCount},
                   {"FixedRowCount", Constraint::FixedRowCount});
 
-ENGINE_SERIALIZABLE(Ref<Sprite>, Ref<Font>, Ref<Material>, Ref<Camera>, Ref<Graphic>, ReactiveProperty<bool>);
+ENGINE_ENUM_NAMES(ScrollbarDirection, {"LeftToRight", ScrollbarDirection::LeftToRight},
+                  {"RightToLeft", ScrollbarDirection::RightToLeft},
+                  {"BottomToTop", ScrollbarDirection::BottomToTop},
+                  {"TopToBottom", ScrollbarDirection::TopToBottom});
+
+ENGINE_SERIALIZABLE(Ref<Sprite>, Ref<Font>, Ref<Material>, Ref<Camera>, Ref<Graphic>, Ref<RectTransform>,
+                    ReactiveProperty<bool>);
 
 namespace {
 const bool loadersRegistered = [] {

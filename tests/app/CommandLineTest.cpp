@@ -27,12 +27,16 @@ INSTANTIATE_TEST_SUITE_P(
                       BadArgs{{"--screenshot"}, "--screenshot needs a file"},
                       BadArgs{{"--input-script", ""}, "--input-script needs a file"},
                       BadArgs{{"--screenshot-every", "0", "/tmp/s"}, "a number of frames from 1"},
-                      BadArgs{{"--screenshot-every", "5"}, "needs a folder after the number"}));
+                      BadArgs{{"--screenshot-every", "5"}, "needs a folder after the number"},
+                      BadArgs{{"--notch"}, "--notch needs a number of pixels"},
+                      BadArgs{{"--notch", "-40"}, "--notch needs a number of pixels"},
+                      BadArgs{{"--notch", "999999999"}, "--notch needs a number of pixels"}));
 
 TEST(CommandLine, ReadsEveryOption) {
     App::ParseResult r = App::ParseCommandLine(
-        {"--headless", "--frames", "120", "--data-dir", "/tmp/d", "--assets", "/tmp/a"});
+        {"--headless", "--frames", "120", "--data-dir", "/tmp/d", "--assets", "/tmp/a", "--notch", "60"});
     ASSERT_TRUE(r.options.has_value());
+    EXPECT_EQ(r.options->notch, 60);
     EXPECT_TRUE(r.options->headless);
     EXPECT_EQ(r.options->frames, 120);
     EXPECT_EQ(r.options->dataDir, "/tmp/d");

@@ -3,17 +3,9 @@
 // on the shop's button opens the dialog over it with the backdrop, a tap on the backdrop closes
 // it, and after it has been opened again the back key (Escape) closes it. Each step is checked by
 // the colours drawn where the screens, the dialog and the backdrop lie.
-#include "engine/render/Picture.h"
+#include "SampleSceneFixture.h"
 
-#include "engine/assets/Resources.h"
-#include "engine/assets/SceneManager.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
-#include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
-#include "engine/ui/RectTransform.h"
-#include "framework/common/Managers.h"
-#include "gui/MGui.h"
 #include "samples/SampleDialog.h"
 #include "samples/SampleHomeScreen.h"
 #include "samples/SampleShopScreen.h"
@@ -29,7 +21,6 @@ using namespace Engine;
 using Quarvin::Gui::DisplayMode;
 using namespace Quarvin::Gui::Samples;
 
-constexpr int Width = 540, Height = 960;
 const Color Green{0.18f, 0.49f, 0.20f, 1}, Blue{0.08f, 0.40f, 0.75f, 1}, Yellow{0.98f, 0.66f, 0.15f, 1},
     Red{0.78f, 0.16f, 0.16f, 1};
 // Under the backdrop's 60 % black.
@@ -37,49 +28,21 @@ Color Dimmed(const Color& c) {
     return {c.r * 0.4f, c.g * 0.4f, c.b * 0.4f, 1};
 }
 
-struct Point {
-    int x, y;
-};
+using GuiTests::Point;
 // Left of the dialog's window, below the panel; the window's middle; the panel's bar right of its label.
 constexpr Point Side{40, 600}, Middle{270, 480}, Bar{450, 930};
 
-class SampleScreens : public ::testing::Test {
+class SampleScreens : public GuiTests::SampleScene {
 protected:
-    void SetUp() override {
-        renderer = TestSupport::OpenOffscreen(Width, Height);
-        ASSERT_TRUE(renderer);
-        Resources::Root(TANKMERGE_ASSETS);
-        SceneManager::LoadScene("GuiSample");
-        runtime.Step();
-        gui = Selvane::Common::ManagersCore::Managers::Resolve<Quarvin::Gui::MGui>();
-        ASSERT_TRUE(gui) << "the sample scene's stack started";
-    }
-    void TearDown() override {
-        renderer.reset();
-        RenderSettings::Reset();
-        Resources::UnloadAll();
-    }
-    // The screen point at the middle of an element.
-    static Point CentreOf(const GameObject& object) {
-        const auto c = static_cast<const RectTransform&>(object.transform()).GetWorldCorners();
-        return {static_cast<int>((c[0].x + c[2].x) / 2), static_cast<int>((c[0].y + c[2].y) / 2)};
-    }
+    void SetUp() override { Open("GuiSample"); }
     // Runs up to frame `frame` of the run, then draws it.
     std::unique_ptr<Texture2D> ShotAt(int frame) {
         runtime.RunFrames(frame - static_cast<int>(runtime.FrameCount()) - 1);
         return TestSupport::NextFrame(runtime);
     }
-    static Color At(const Texture2D& image, Point p) {
-        return TestSupport::Mean(image, p.x - 3, p.y - 3, p.x + 3, p.y + 3);
-    }
     std::string Top() const {
         return gui->GetStackLast() ? gui->GetStackLast()->GetType().shortName : "none";
     }
-
-    Runtime runtime;
-    std::unique_ptr<RenderSystem> renderer;
-    InputSystem input;
-    Quarvin::Gui::MGui* gui = nullptr;
 };
 
 TEST_F(SampleScreens, ScreenDialogBackdropTapAndBackKeyAsThePlayerSeesThem) {

@@ -13,6 +13,7 @@ struct InputState {
     std::vector<int> ignoredFingers; // down while another finger held the screen, multi-touch off
     bool multiTouch = true;
     Vector2 pointer{0};
+    Vector2 scroll{0}; // the wheel's turn this frame
     static constexpr std::size_t KeyCount = static_cast<std::size_t>(KeyCode::Count);
     std::array<bool, KeyCount> held{};
     std::array<bool, KeyCount> down{};

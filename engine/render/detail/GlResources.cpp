@@ -35,7 +35,8 @@ constexpr std::array<const char*, static_cast<std::size_t>(Uniform::Count)> Unif
     "uHorizon",
     "uBottom",
     "uSource",
-    "uSlotColors"};
+    "uSlotColors",
+    "uSlotDesaturate"};
 
 // `id` when compiling or linking it went well; else 0, with the driver's words in `log` and
 // the object deleted.

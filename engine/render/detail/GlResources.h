@@ -42,6 +42,7 @@ enum class Uniform {
     Bottom,
     Source,
     SlotColors,
+    SlotDesaturate,
     Count
 };
 

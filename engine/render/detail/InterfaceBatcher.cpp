@@ -97,7 +97,8 @@ InterfaceBatcher::Style InterfaceBatcher::StyleOf(const InterfaceBatch& batch) {
         UseTexture(_resources.TextureFor(texture));
     }
     const Color c = material ? material->color() : Color::White();
-    style.slot = Take({c.r, c.g, c.b, c.a});
+    const float desaturate = material ? std::clamp(material->GetFloat("_Desaturate"), 0.0f, 1.0f) : 0.0f;
+    style.slot = Take({c.r, c.g, c.b, c.a}, desaturate);
     return style;
 }
 
@@ -106,11 +107,14 @@ void InterfaceBatcher::UseTexture(GLuint texture) {
     _texture = texture;
 }
 
-std::int32_t InterfaceBatcher::Take(const Vector4& color) {
-    for (int s = 0; s < _colorCount; ++s)
-        if (_colors[static_cast<std::size_t>(s)] == color) return s;
+std::int32_t InterfaceBatcher::Take(const Vector4& color, float desaturate) {
+    for (int s = 0; s < _colorCount; ++s) {
+        const auto at = static_cast<std::size_t>(s);
+        if (_colors[at] == color && _desaturate[at] == desaturate) return s;
+    }
     if (_colorCount == Shaders::ColoredSlots) Flush();
     _colors[static_cast<std::size_t>(_colorCount)] = color;
+    _desaturate[static_cast<std::size_t>(_colorCount)] = desaturate;
     return _colorCount++;
 }
 
@@ -139,6 +143,7 @@ void InterfaceBatcher::Flush() {
     glUseProgram(p.id);
     glUniformMatrix4fv(p[Uniform::ViewProjection], 1, GL_FALSE, &_viewProjection[0][0]);
     glUniform4fv(p[Uniform::SlotColors], _colorCount, &_colors[0][0]);
+    glUniform1fv(p[Uniform::SlotDesaturate], _colorCount, _desaturate.data());
     glUniform1i(p[Uniform::MainTex], 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, _texture);

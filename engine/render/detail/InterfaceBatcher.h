@@ -54,8 +54,9 @@ private:
         Vector4 clamp;
     };
     Style StyleOf(const InterfaceBatch& batch);
-    // The colour's slot in the draw being gathered, drawing what was gathered when all are taken.
-    std::int32_t Take(const Vector4& color);
+    // The slot of the colour and desaturation in the draw being gathered, drawing what was
+    // gathered when all are taken.
+    std::int32_t Take(const Vector4& color, float desaturate);
     void UseTexture(GLuint texture);
     void AddTriangle(const InterfaceMesh& mesh, const std::uint32_t* corners, const Style& style);
     std::uint32_t VertexFor(const InterfaceMesh& mesh, std::uint32_t index, const Style& style);
@@ -68,6 +69,7 @@ private:
     FrameStats* _stats = nullptr;
     GLuint _texture = 0; // of the draw being gathered
     std::array<Vector4, Shaders::ColoredSlots> _colors;
+    std::array<float, Shaders::ColoredSlots> _desaturate{};
     int _colorCount = 0;
     std::vector<Vertex> _vertices; // of the draw being gathered; kept from draw to draw
     std::vector<std::uint32_t> _indices;

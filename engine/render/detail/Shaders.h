@@ -68,8 +68,9 @@ void main() {
 )";
 
 // Vertex-coloured, textured triangles: the interface, particles and trails. Each vertex names the
-// slot of its batch's material colour, and the box its texture coordinates are clamped to (where
-// its texture lies in an atlas).
+// slot of its batch's material colour and desaturation (the material's "_Desaturate", 0 to 1:
+// how far the colour goes to its grey), and the box its texture coordinates are clamped to
+// (where its texture lies in an atlas).
 inline constexpr int ColoredSlots = 16;
 inline constexpr const char* ColoredVertex = R"(
 layout(location = 0) in vec3 aPosition;
@@ -79,14 +80,17 @@ layout(location = 3) in vec4 aClamp; // min xy, max zw
 layout(location = 4) in int aSlot;
 uniform mat4 uViewProjection;
 uniform vec4 uSlotColors[16];
+uniform float uSlotDesaturate[16];
 out vec4 vColor;
 out vec2 vUv;
 flat out vec4 vClamp;
+flat out float vDesaturate;
 void main() {
     gl_Position = uViewProjection * vec4(aPosition, 1.0);
     vColor = aColor * uSlotColors[aSlot];
     vUv = aUv;
     vClamp = aClamp;
+    vDesaturate = uSlotDesaturate[aSlot];
 }
 )";
 
@@ -94,9 +98,14 @@ inline constexpr const char* ColoredFragment = R"(
 in vec4 vColor;
 in vec2 vUv;
 flat in vec4 vClamp;
+flat in float vDesaturate;
 uniform sampler2D uMainTex;
 out vec4 oColor;
-void main() { oColor = vColor * texture(uMainTex, clamp(vUv, vClamp.xy, vClamp.zw)); }
+void main() {
+    vec4 c = vColor * texture(uMainTex, clamp(vUv, vClamp.xy, vClamp.zw));
+    float grey = dot(c.rgb, vec3(0.299, 0.587, 0.114));
+    oColor = vec4(mix(c.rgb, vec3(grey), vDesaturate), c.a);
+}
 )";
 
 // A triangle over the whole target; the sky reads the view direction of each pixel.

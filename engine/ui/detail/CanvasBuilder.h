@@ -3,7 +3,8 @@
 // rebuilds the meshes of graphics that changed, and places every visible graphic's mesh into the
 // draw list of its sorting group (in screen pixels for overlays, in world space otherwise). It
 // runs once a frame at the end of the frame, before drawing, and on Canvas::ForceUpdateCanvases.
-// Buffers are reused from frame to frame: an unchanged interface allocates nothing.
+// Buffers are reused from frame to frame: an unchanged interface allocates nothing. Below a
+// RectMask2D the triangles are cut to the mask's rectangle in the mask's plane.
 //
 // The builder is the renderer's interface source: the renderer draws the groups of the last
 // update, overlays over the screen and world-space groups in the view of their camera.
@@ -13,6 +14,7 @@
 #include "engine/render/Fwd.h"
 #include "engine/render/InterfacePass.h"
 #include "engine/ui/Fwd.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/VertexHelper.h"
 
 #include <cstdint>
@@ -59,18 +61,36 @@ public:
 private:
     CanvasBuilder();
     ~CanvasBuilder();
+    // A mask's rectangle and the way into its plane; the masks above it follow `outer`.
+    struct Clip {
+        Matrix4x4 worldToLocal;
+        Rect rect;
+        const Clip* outer;
+    };
     struct Context {
         UiDrawGroup* group;
         float alpha;
         Matrix4x4 toWorld;
+        const Clip* clip;
     };
+    enum class Cover { None, Part, All };
     UiDrawGroup& NewGroup(Canvas& canvas, bool overlay, Camera* camera);
     void Walk(Transform& node, Context context, bool isGroupRoot);
     void Emit(Graphic& graphic, const Context& context);
+    // Appends the graphic's vertices in world space, its alpha applied, to `out`.
+    void Place(const VertexHelper& mesh, const Context& context, std::vector<InterfaceVertex>& out);
+    // How much of the placed vertices' box lies inside every mask.
+    Cover CoverOf(const Clip& clip) const;
+    // The vertices in _placed, with the mesh's triangles.
+    void AppendPlaced(const VertexHelper& mesh, UiDrawGroup& group) const;
+    static void AppendIndices(const VertexHelper& mesh, std::uint32_t base, UiDrawGroup& group);
+    // Cuts each triangle to every mask and appends what is left as a fan.
+    void AppendClipped(const VertexHelper& mesh, const Clip& clip, UiDrawGroup& group);
 
     std::vector<std::unique_ptr<UiDrawGroup>> _pool;
     std::size_t _used = 0;
     std::vector<UiDrawGroup*> _ordered;
+    std::vector<InterfaceVertex> _placed, _polygon, _cut; // scratch, kept between frames
     std::int64_t _lastFrame = -1;
     int _rebuilt = 0;
     int _depth = 0;

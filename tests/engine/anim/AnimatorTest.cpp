@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
 #include <gtest/gtest.h>
@@ -123,6 +124,48 @@ TEST_F(AnimatorTest, KnowsItsStatesByTheHashOfTheirNameOrPath) {
     EXPECT_FALSE(animator->HasState(0, Animator::StringToHash("Close")));
     animator->controller = nullptr;
     EXPECT_FALSE(animator->HasState(0, Animator::StringToHash("Open")));
+}
+
+// Notes the clip events it receives; Hide is private, as a behaviour keeps such handlers.
+struct EventReceiver : Engine::Behaviour {
+    ENGINE_TYPE(EventReceiver, Engine::Behaviour)
+public:
+    std::vector<std::string> heard;
+    static void Describe(Engine::TypeBuilder<EventReceiver>& type) {
+        type.Method("Show", &EventReceiver::Show).Method("Hide", &EventReceiver::Hide);
+    }
+
+private:
+    void Show() { heard.push_back("Show " + std::to_string(Engine::Time::frameCount())); }
+    void Hide() { heard.push_back("Hide " + std::to_string(Engine::Time::frameCount())); }
+};
+ENGINE_REGISTER(EventReceiver);
+
+TEST_F(AnimatorTest, ClipEventsReachTheObjectsBehavioursWhenPlaybackPassesThem) {
+    auto controller = Screen();
+    auto open = std::make_shared<AnimationClip>(*controller->states[1].clip);
+    open->events = {{0, "Show"}, {0.5f, "Hide"}, {0.25f, "Nobody"}};
+    auto idle = std::make_shared<AnimationClip>(*controller->states[0].clip);
+    idle->events = {{0.5f, "Show"}};
+    controller->states[1].clip = open;
+    controller->states[0].clip = idle;
+    controller->defaultState = "Open";
+    auto* receiver = animator->gameObject().AddComponent<EventReceiver>();
+    animator->controller = controller;
+    Engine::LogCapture log;
+    const int start = Engine::Time::frameCount();
+    runtime.RunFrames(4); // 0.5 s of "Open": the clip's end is reached on the fourth frame
+    const auto at = [start](const char* name, int frame) {
+        return std::string(name) + " " + std::to_string(start + frame);
+    };
+    EXPECT_EQ(receiver->heard, (std::vector<std::string>{at("Show", 1), at("Hide", 4)}));
+    EXPECT_EQ(log.Count(Engine::LogType::Warning, "AnimationEvent 'Nobody' on screen has no receiver."), 1);
+    receiver->heard.clear();
+    runtime.RunFrames(16); // two rounds of the looping "Idle"
+    EXPECT_EQ(receiver->heard, (std::vector<std::string>{at("Show", 8), at("Show", 16)}));
+    receiver->enabled(false);
+    runtime.RunFrames(8);
+    EXPECT_EQ(receiver->heard.size(), 2u) << "a disabled behaviour hears nothing";
 }
 
 TEST(AnimatorHash, IsTheCrc32OfTheName) {

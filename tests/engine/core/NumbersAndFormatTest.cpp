@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 using namespace Engine::Numbers;
 
@@ -85,6 +87,21 @@ TEST(Random, RangesAndSeededReplay) {
         EXPECT_EQ(Engine::Random::Range(3, 6), expected);
         (void)Engine::Random::Range(-1.0f, 1.0f);
     }
+}
+
+TEST(Random, PointsInsideTheUnitCircleCoverItsAreaEvenly) {
+    Engine::Random::InitState(11);
+    int outerRing = 0, quadrants[4] = {};
+    constexpr int count = 4000;
+    for (int i = 0; i < count; ++i) {
+        const Engine::Vector2 p = Engine::Random::insideUnitCircle();
+        ASSERT_LE(glm::length(p), 1.0f + 1e-6f);
+        outerRing += glm::length(p) > std::sqrt(0.5f); // half of the area lies outside this radius
+        ++quadrants[(p.x < 0 ? 1 : 0) + (p.y < 0 ? 2 : 0)];
+    }
+    EXPECT_NEAR(outerRing / double(count), 0.5, 0.03);
+    for (int q : quadrants)
+        EXPECT_NEAR(q / double(count), 0.25, 0.03);
 }
 
 } // namespace

@@ -49,6 +49,31 @@ struct FromGeneric : Generic<FromGeneric> {
     ENGINE_TYPE(FromGeneric, Generic<FromGeneric>)
 };
 
+// Bindable methods: a private one, and a derived class that names one of its own the same.
+struct Lamp : Engine::Behaviour {
+    ENGINE_TYPE(Lamp, Engine::Behaviour)
+public:
+    std::string calls;
+    static void Describe(Engine::TypeBuilder<Lamp>& type) {
+        type.Method("SwitchOn", &Lamp::SwitchOn).Method("Blink", &Lamp::Blink);
+    }
+
+private:
+    void SwitchOn() { calls += "on "; }
+    void Blink() { calls += "blink "; }
+};
+
+struct Torch : Lamp {
+    ENGINE_TYPE(Torch, Lamp)
+public:
+    static void Describe(Engine::TypeBuilder<Torch>& type) { type.Method("Blink", &Torch::Flash); }
+
+private:
+    void Flash() { calls += "flash "; }
+};
+
+ENGINE_REGISTER(Lamp);
+ENGINE_REGISTER(Torch);
 ENGINE_REGISTER(Plain);
 ENGINE_REGISTER(Hooked);
 ENGINE_REGISTER(InheritsHooks);
@@ -95,6 +120,21 @@ TEST(TypeRegistry, FieldsAndAttributesAreDescribed) {
     const Engine::AttributeInfo* tags = t.FindAttribute("SystemTags");
     ASSERT_NE(tags, nullptr);
     EXPECT_EQ(std::any_cast<std::string>(tags->args.at(0)), "Battle");
+}
+
+TEST(TypeRegistry, MethodsAreFoundByNameOnTheClassThenItsBases) {
+    Torch torch;
+    const Engine::TypeInfo& t = torch.GetType();
+    for (const char* name : {"SwitchOn", "Blink"}) {
+        const Engine::MethodInfo* method = t.FindMethod(name);
+        ASSERT_NE(method, nullptr) << name;
+        method->invoke(torch);
+    }
+    EXPECT_EQ(torch.calls, "on flash ") << "the derived class's own Blink comes first";
+    EXPECT_EQ(t.FindMethod("Missing"), nullptr);
+    EXPECT_EQ(t.FindMethod("switchon"), nullptr) << "names are exact";
+    EXPECT_EQ(Lamp::StaticType().methods.size(), 2u);
+    EXPECT_EQ(t.methods.size(), 1u) << "a class lists only its own";
 }
 
 struct HookCase {

@@ -129,3 +129,16 @@ TEST(KeyNames, RoundTripIgnoringCase) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(InputFrames, TheWheelsTurnsAddUpForTheirFrameOnly) {
+    input.Push(InputEvent::Scroll({0, 1}));
+    input.Push(InputEvent::Scroll({-1, 2}));
+    runtime.Step();
+    EXPECT_EQ(Input::mouseScrollDelta(), (Vector2{-1, 3}));
+    runtime.Step();
+    EXPECT_EQ(Input::mouseScrollDelta(), Vector2(0));
+}
+
+} // namespace

@@ -80,6 +80,7 @@ struct BatchCase {
     bool materialTexture; // the material holds a plain green texture
     Color tint;
     Color lowerLeft, upperRight;
+    float desaturate = 0; // the material's "_Desaturate"
 };
 
 class Batches : public Interface, public ::testing::WithParamInterface<BatchCase> {};
@@ -97,6 +98,7 @@ TEST_P(Batches, MultiplyTheVertexColourTheTextureAndTheMaterial) {
     if (c.material) {
         material = Paint(c.tint);
         if (c.materialTexture) material->mainTexture(&green);
+        material->SetFloat("_Desaturate", c.desaturate);
     }
     source.overlays.push_back(
         Rectangle({0, 0}, {Width, Height}, 0, c.vertex, c.ownTexture ? &quadrants : nullptr, material));
@@ -114,7 +116,19 @@ INSTANTIATE_TEST_SUITE_P(
         BatchCase{"MaterialColour", White, false, true, false, Cyan, Cyan, Cyan},
         BatchCase{"MaterialColourOverTheTexture", White, true, true, false, Cyan, Black, Cyan},
         BatchCase{"MaterialTextureWhenTheBatchHasNone", White, false, true, true, White, Green, Green},
-        BatchCase{"TheBatchTextureBeforeTheMaterials", White, true, true, true, White, Red, White}),
+        BatchCase{"TheBatchTextureBeforeTheMaterials", White, true, true, true, White, Red, White},
+        // Red's grey is 0.299, blue's 0.114; half way keeps half of the colour.
+        BatchCase{
+            "DesaturatedToGrey", White, true, true, false, White, {0.299f, 0.299f, 0.299f, 1}, White, 1},
+        BatchCase{"HalfDesaturated",
+                  White,
+                  false,
+                  true,
+                  false,
+                  {0, 0, 1, 1},
+                  {0.057f, 0.057f, 0.557f, 1},
+                  {0.057f, 0.057f, 0.557f, 1},
+                  0.5f}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A texture of one colour, sampled the way the interface's own textures are (clamped, bilinear).

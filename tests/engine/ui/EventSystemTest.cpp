@@ -313,4 +313,17 @@ TEST_F(Pointers, ATogglesFlipsOnClickAndStreamsItsValue) {
     EXPECT_EQ(heard.size(), 3u) << "setting the same value tells nobody";
 }
 
+TEST_F(Pointers, TheMouseWheelScrollsWhatTheMouseIsOver) {
+    Canvas& canvas = TapCanvas("canvas");
+    Image& panel = MakeAt<Image>("panel", canvas.transform(), {0, 0}, {200, 200});
+    panel.gameObject().AddComponent<Draggable>();
+    runtime.Step();
+    Move({50, 50});
+    input.Push(InputEvent::Scroll({0, -3}));
+    runtime.Step();
+    EXPECT_EQ(notes, std::vector<std::string>{"scroll -3"});
+    runtime.Step();
+    EXPECT_EQ(notes.size(), 1u) << "one frame's turn, heard once";
+}
+
 } // namespace

@@ -140,6 +140,10 @@ TEST_F(Round, AColumnTooWeakForTheEnemiesIsLost) {
     Tap(OnButton("BuyOt"));
     const float moneyAtFight = data()->Money.Value();
     EXPECT_EQ(moneyAtFight, 15.0f - 5);
+    std::vector<Engine::Ref<CTank>> enemies; // the killed ones leave their spot's list
+    for (const auto& spot : world()->CurrentLevel.Value()->battleContainer->EnemySpotsList)
+        for (const auto& tank : spot->tankList)
+            enemies.push_back(tank);
     int deaths = 0;
     Column().Die.Subscribe([&] { ++deaths; });
 
@@ -152,11 +156,9 @@ TEST_F(Round, AColumnTooWeakForTheEnemiesIsLost) {
     for (const auto& tank : world()->CurrentLevel.Value()->battleContainer->playersList)
         EXPECT_FALSE(tank && tank->gameObject().activeSelf()) << "every player tank exploded";
     float paid = 0;
-    for (const auto& spot : world()->CurrentLevel.Value()->battleContainer->EnemySpotsList)
-        for (const auto& tank : spot->tankList)
-            paid += tank->hitMoneyBuffer;
-    EXPECT_FLOAT_EQ(data()->Money.Value(), moneyAtFight + paid)
-        << "the hits on live enemies paid their share";
+    for (const auto& tank : enemies)
+        paid += tank->hitMoneyBuffer;
+    EXPECT_FLOAT_EQ(data()->Money.Value(), moneyAtFight + paid) << "every hit paid its share";
     EXPECT_EQ(Engine::PlayerPrefs::GetInt("LosesAmount"), 1);
     EXPECT_EQ(Engine::PlayerPrefs::GetInt("WinsAmount"), 0);
 }

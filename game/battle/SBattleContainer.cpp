@@ -170,8 +170,8 @@ void SBattleContainer::SetMaterialByUnitType(CTank& tank) {
             return;
         }
     }
-    throw Engine::ArgumentOutOfRangeException("[SBattleContainer] SetMaterialByUnitType: unknown unit type of " +
-                                              tank.gameObject().Name());
+    throw Engine::ArgumentOutOfRangeException(
+        "[SBattleContainer] SetMaterialByUnitType: unknown unit type of " + tank.gameObject().Name());
 }
 
 void SBattleContainer::SetBodyMaterial(CTank& tank, Engine::Material* mat) {

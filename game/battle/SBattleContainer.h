@@ -66,7 +66,8 @@ protected:
 
 private:
     // One enemy for the place under the spot; false (reported) when the place cannot have one.
-    bool SpawnAt(Components::CSpawnPlace& place, Components::CEnemySpot& spot, Components::CBattleContainer& bc);
+    bool SpawnAt(Components::CSpawnPlace& place, Components::CEnemySpot& spot,
+                 Components::CBattleContainer& bc);
     void PutBossFirst(Components::CEnemySpot& spot);
     void ReportSkipped(const std::string& what, const std::string& why) const;
 

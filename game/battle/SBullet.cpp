@@ -195,6 +195,8 @@ void SBullet::OnTEnter(Engine::Collider& otherColl, CBullet& b) {
     const Flight* flight = FlightOf(b);
     if (!flight || !flight->contacts) return; // retired by an earlier contact, or its contacts ended
     if (otherColl.gameObject().layer() != _tankLayer) return;
+    // A contact of this step with a tank that has exploded (switched off) since: nothing to hit.
+    if (!otherColl.gameObject().activeInHierarchy()) return;
     CTank* tank = otherColl.GetComponentInParent<CTank>();
     if (!tank) {
         Engine::Debug::LogError(Engine::Format("[SBullet] {0} is on the layer \"tank\" with no tank above it",

@@ -27,7 +27,7 @@ Engine::Task<> SFloatingText::OnSystemEnable() {
     co_await Managers::ResolveAsync<Ostrand::AppManagers::MWorld>();
     co_await Managers::ResolveAsync<Ostrand::AppManagers::MData>();
     co_await Managers::ResolveAsync<Ostrand::_Scripts::_Managers::MParticles>();
-    co_await Managers::ResolveAsync<Selvane::Common::Modules::Pool::MPool>();
+    _pool = co_await Managers::ResolveAsync<Selvane::Common::Modules::Pool::MPool>();
     co_await Managers::ResolveAsync<Ostrand::AppManagers::MConfig>();
 }
 
@@ -49,10 +49,14 @@ void SFloatingText::OnComponentRegistered(CFloatingText& t) {
                                             },
                                             0.0f, 0.25f));
     }
-    t.moveSeq.OnComplete([text = Engine::Ref<CFloatingText>(&t)] {
+    t.moveSeq.OnComplete([this, text = Engine::Ref<CFloatingText>(&t)] {
         if (!text) return;
         if (text->txt) text->txt->text("");
-        text->gameObject().SetActive(false);
+        // Back to the pool it came from (switched off there), so that steady play makes no new ones.
+        if (_pool)
+            _pool->Despawn(text->gameObject());
+        else
+            text->gameObject().SetActive(false);
     });
 }
 

@@ -1,9 +1,13 @@
 #pragma once
 // Animates a hit's money text: a quick punch, then a second punch while it drifts up and to a
-// random side, a fade, and it is emptied and switched off (it is not handed back to the pool).
+// random side, a fade, and it is emptied and handed back to the game pool.
 // Its tweens run on game time with the tween library's default ease.
 #include "framework/ecs/OnComponentSystem.h"
 #include "game/battle/CFloatingText.h"
+
+namespace Selvane::Common::Modules::Pool {
+class MPool;
+}
 
 namespace Quarvin::Pavrel::Systems {
 
@@ -16,6 +20,9 @@ protected:
     Engine::Task<> OnSystemEnable() override;
     void OnComponentRegistered(Components::CFloatingText& t) override;
     void OnComponentUnregistered(Components::CFloatingText& t) override;
+
+private:
+    Engine::Ref<Selvane::Common::Modules::Pool::MPool> _pool;
 };
 
 } // namespace Quarvin::Pavrel::Systems

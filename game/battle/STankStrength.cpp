@@ -144,6 +144,7 @@ void STank::SpawnFloatingHitText(CTank& target, float val) {
                                             Engine::Quaternions::Identity(), lvl->tr.TryGet());
     auto* text = shown ? shown->gameObject().GetComponent<Components::CFloatingText>() : nullptr;
     if (!text || !text->txt) return;
+    if (text->canvasGroup) text->canvasGroup->alpha(1); // a text from the pool has faded out before
     // Halves to even, within [1, 9999] (clamped before the conversion, which a huge value would overflow).
     const float rounded = std::nearbyint(val);
     const int shownValue = rounded >= 9999 ? 9999 : rounded >= 1 ? static_cast<int>(rounded) : 1;

@@ -43,10 +43,14 @@ protected:
     std::vector<std::string> Names(const Engine::ReactiveCollection<Engine::Ref<CTank>>& list) const {
         std::vector<std::string> names;
         for (const auto& tank : list)
-            names.push_back(tank->IsBoss() ? "boss" : tank->stats.Value().type == ETankType::ot ? "ot" : "aoe");
+            names.push_back(tank->IsBoss()                              ? "boss"
+                            : tank->stats.Value().type == ETankType::ot ? "ot"
+                                                                        : "aoe");
         return names;
     }
-    Engine::Material* Body(const CTank& tank) const { return tank.rendColor->renderers.front()->sharedMaterial(); }
+    Engine::Material* Body(const CTank& tank) const {
+        return tank.rendColor->renderers.front()->sharedMaterial();
+    }
 
     Quarvin::Ostrand::AppManagers::MConfig* config = nullptr;
 };
@@ -66,10 +70,12 @@ TEST_F(Spawning, EachSpotListsItsBossFirstWhileTheLevelKeepsTheSpawnOrder) {
 TEST_F(Spawning, AnEnemyStandsAtItsPlaceFacingWorldMinusZUnderItsSpotsContainer) {
     const CEnemySpot& turned = *spot("Turned");
     const CTank& tank = *turned.tankList[0];
-    EXPECT_NEAR(glm::distance(tank.transform().position(), turned.spawnPlaces[0]->transform().position()), 0, 1e-4f);
+    EXPECT_NEAR(glm::distance(tank.transform().position(), turned.spawnPlaces[0]->transform().position()), 0,
+                1e-4f);
     EXPECT_NEAR(glm::distance(tank.transform().position(), Vector3(3, 0, 46)), 0, 1e-4f)
         << "the place's offset turned with its spot";
-    EXPECT_LT(Engine::Quaternions::Angle(tank.transform().rotation(), Engine::Quaternions::Euler(0, 180, 0)), 0.01f);
+    EXPECT_LT(Engine::Quaternions::Angle(tank.transform().rotation(), Engine::Quaternions::Euler(0, 180, 0)),
+              0.01f);
     EXPECT_EQ(tank.transform().parent(), turned.container.TryGet());
 }
 
@@ -88,9 +94,11 @@ TEST_F(Spawning, AnEnemyIsMarkedGivenItsStatsRowItsBodyMaterialAndTheMoneyItIsWo
     EXPECT_EQ(Body(ot), materials->enemyOtMat.TryGet());
     EXPECT_EQ(Body(aoe), materials->enemyAoeMat.TryGet());
     EXPECT_EQ(Body(boss), materials->bossMat.TryGet()) << "a boss's body, whatever its kind";
-    EXPECT_NE(ot.rendColor->trackRenderer->sharedMaterial(), materials->bossMat.TryGet()) << "tracks keep theirs";
+    EXPECT_NE(ot.rendColor->trackRenderer->sharedMaterial(), materials->bossMat.TryGet())
+        << "tracks keep theirs";
     auto* economy = Managers::Resolve<Quarvin::Ostrand::_Scripts::_Managers::MEconomyHelper>();
-    const float worth = std::floor(config->Economy()->killEnemyCoeff * static_cast<float>(economy->GetMinWeaponCost()));
+    const float worth =
+        std::floor(config->Economy()->killEnemyCoeff * static_cast<float>(economy->GetMinWeaponCost()));
     EXPECT_EQ(ot.moneyForKill, worth);
     EXPECT_EQ(boss.moneyForKill, worth) << "a boss is worth the same";
     data()->otPriceId.Value(5);
@@ -114,12 +122,14 @@ TEST_F(Spawning, AContainerFillsItsSpotsOnTheNextLoadedLevelAndNotTwiceForOneVal
 class BrokenLevel : public TestSupport::BattleTest {
 protected:
     void SetUp() override {
-        BootOn({{"Broken",
-                 TestSupport::BattleLevel(
-                     "Broken", {{"Empty", {0, 0, 10}, {}},
-                                {"OneBad", {0, 0, 20}, {NormalPlace("ot", 99, {0, 0, 1}), NormalPlace("ot", 1, {1, 0, 1})}},
-                                {"NoBossRow", {0, 0, 30}, {BossPlace(7, {0, 0, 1})}},
-                                {"Fine", {0, 0, 40}, {NormalPlace("aoe", 2, {0, 0, 1})}}})}});
+        BootOn(
+            {{"Broken", TestSupport::BattleLevel(
+                            "Broken", {{"Empty", {0, 0, 10}, {}},
+                                       {"OneBad",
+                                        {0, 0, 20},
+                                        {NormalPlace("ot", 99, {0, 0, 1}), NormalPlace("ot", 1, {1, 0, 1})}},
+                                       {"NoBossRow", {0, 0, 30}, {BossPlace(7, {0, 0, 1})}},
+                                       {"Fine", {0, 0, 40}, {NormalPlace("aoe", 2, {0, 0, 1})}}})}});
     }
 };
 
@@ -134,7 +144,8 @@ TEST_F(BrokenLevel, EachBadPartIsReportedOnceWithItsLevelAndSkippedAndTheRoundGo
     std::vector<std::string> spots;
     for (const auto& s : container()->EnemySpotsList)
         spots.push_back(s->gameObject().Name());
-    EXPECT_EQ(spots, (std::vector<std::string>{"OneBad", "Fine"})) << "the column does not wait at a spot it cannot clear";
+    EXPECT_EQ(spots, (std::vector<std::string>{"OneBad", "Fine"}))
+        << "the column does not wait at a spot it cannot clear";
     EXPECT_EQ(container()->enemiesList.Count(), 2);
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0);
     game()->FightClicked.Execute();

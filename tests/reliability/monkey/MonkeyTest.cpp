@@ -11,8 +11,11 @@
 #include "app/AppManagers/MData.h"
 #include "app/AppManagers/MGame.h"
 #include "engine/assets/PreferencesStore.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "session/GameSession.h"
 
 #include <gtest/gtest.h>
@@ -68,11 +71,27 @@ private:
         std::uniform_real_distribution<float> y(-20, Engine::Screen::height() + 20.0f);
         return {x(_random), y(_random)};
     }
+    // Half the time a finger goes down on one of the buttons that can be pressed now (on the
+    // screen-space interface a button's corners are pixels), else anywhere.
+    Engine::Vector2 Target() {
+        std::vector<Engine::Selectable*> buttons;
+        if (Chance(0.5))
+            for (Engine::Selectable* button : Engine::GameObject::FindObjectsOfType<Engine::Selectable>())
+                if (button->IsActive() && button->IsInteractable()) buttons.push_back(button);
+        if (buttons.empty()) return Anywhere();
+        auto* rect =
+            dynamic_cast<const Engine::RectTransform*>(&buttons[_random() % buttons.size()]->transform());
+        if (!rect) return Anywhere();
+        const auto corners = rect->GetWorldCorners();
+        std::uniform_real_distribution<float> t(0, 1);
+        return {corners[0].x + (corners[2].x - corners[0].x) * t(_random),
+                corners[0].y + (corners[2].y - corners[0].y) * t(_random)};
+    }
     void PlayFinger(Reliability::GameSession& session, int finger, long& count) {
         Engine::Vector2& at = _at[finger];
         if (!_down[finger]) {
             if (!Chance(finger == 0 ? 0.25 : 0.02)) return;
-            at = Anywhere();
+            at = finger == 0 ? Target() : Anywhere();
             session.Queue(InputEvent::Pointer(Kind::PointerDown, finger, at));
             _down[finger] = true;
         } else if (Chance(0.3)) { // lifted: a tap when it has not moved

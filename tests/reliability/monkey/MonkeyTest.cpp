@@ -164,7 +164,7 @@ TEST_F(MonkeyTest, RandomTouchesAndKeysAcrossRoundsNeverCrashHangOrLoseTheSave) 
                     << "frame " << frames << ": " << entry.message << "\n"
                     << entry.stackTrace;
             log.Clear();
-            levels.insert(session.Level());
+            if (const std::string level = session.Level(); !level.empty()) levels.insert(level);
             const double now = session.runtime.Now(Engine::TimeBase::Real);
             if (session.roundsStarted != lastStarted || session.roundsFinished != lastFinished ||
                 fights != lastFights) {

@@ -23,6 +23,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <random>
 #include <set>
@@ -38,7 +39,16 @@ long EnvNumber(const char* name, long fallback) {
     return text && *text ? std::strtol(text, nullptr, 10) : fallback;
 }
 
+// The watchdog: a frame's logic may take 100 ms of the game thread's processor time (the
+// machine's other work does not count), and no frame may block for 5 s of wall time.
 constexpr double WatchdogSeconds = 0.100;
+constexpr double BlockedSeconds = 5;
+
+double ThreadSeconds() {
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 // Random input, a frame at a time: two fingers that go down, wander and lift (or are cancelled),
 // and keys pressed for a frame.
@@ -153,12 +163,15 @@ TEST_F(MonkeyTest, RandomTouchesAndKeysAcrossRoundsNeverCrashHangOrLoseTheSave) 
         while (played < events) {
             monkey.Play(session, played);
             const auto start = std::chrono::steady_clock::now();
+            const double startThread = ThreadSeconds();
             session.Step();
-            const double took =
+            const double took = ThreadSeconds() - startThread;
+            const double wall =
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             ++frames;
             slowest = std::max(slowest, took);
             ASSERT_LE(took, WatchdogSeconds) << "frame " << frames << " after " << played << " events";
+            ASSERT_LE(wall, BlockedSeconds) << "frame " << frames << " blocked after " << played << " events";
             for (const Engine::LogEntry& entry : log.Entries())
                 ASSERT_NE(entry.type, Engine::LogType::Exception)
                     << "frame " << frames << ": " << entry.message << "\n"

@@ -157,7 +157,7 @@ Engine::Task<> MSaveLoad::ManagerInitialization() {
 void MSaveLoad::LoadGridData() {
     const std::string text = Engine::PlayerPrefs::GetString(GridKey);
     Engine::Debug::Log("<color=#" + U::C::gray + "> [LoadGridData] " + text + " </color>");
-    std::optional<GridData> data = Parse(text);
+    std::optional<GridData> data = ParseGridData(text);
     if (!data) data = SetStartCell();
     _data->otPriceId.Value(data->otPriceId);
     _data->aoePriceId.Value(data->aoePriceId);
@@ -168,6 +168,10 @@ void MSaveLoad::SaveGridData() {
     Engine::PlayerPrefs::SetString(
         GridKey, GridText(_data->otPriceId.Value(), _data->aoePriceId.Value(), _data->CellData));
     Engine::Debug::Log("<color=#" + U::C::gray + "> [MSaveLoad] SAVE </color>");
+}
+
+std::optional<DataContainers::GridData> MSaveLoad::ParseGridData(const std::string& text) {
+    return Parse(text);
 }
 
 DataContainers::GridData MSaveLoad::SetStartCell() {

@@ -13,6 +13,9 @@
 #include "game/grid/Fwd.h"
 #include "game/grid/GridData.h"
 
+#include <optional>
+#include <string>
+
 namespace Quarvin::Ostrand::AppManagers {
 
 class MConfig;
@@ -31,6 +34,9 @@ public:
     void SaveGridData();
     // The grid of a first run: both counters 0 and the configured start cell alone.
     DataContainers::GridData SetStartCell();
+    // The record of a stored text, read as LoadGridData reads it; none for the empty text and for
+    // a text that is not a JSON object.
+    static std::optional<DataContainers::GridData> ParseGridData(const std::string& text);
 
 protected:
     Engine::Task<> ManagerInitialization() override;

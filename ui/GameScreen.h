@@ -5,7 +5,7 @@
 
 namespace Quarvin::Ostrand::Gui {
 
-class GameScreen final : public Quarvin::Gui::GuiController {
+class GameScreen : public Quarvin::Gui::GuiController {
     ENGINE_TYPE(GameScreen, Quarvin::Gui::GuiController)
 public:
     GameScreen() = default;

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <limits>
 
+ENGINE_SERIALIZABLE(Engine::Ref<Quarvin::Ostrand::Gui::SpecialButton>, Engine::Ref<Engine::RectTransform>);
 ENGINE_REGISTER(Quarvin::Ostrand::Gui::SpecialButton);
 
 namespace Quarvin::Ostrand::Gui {

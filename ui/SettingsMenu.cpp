@@ -44,15 +44,16 @@ Engine::Task<> SettingsMenu::Bind() {
     if (enable != _enables) co_return;
     _lifetimeDisposables.Add(settingsButton->onClick.Subscribe(
         [this] { settingsMenu->SetActive(!settingsMenu->activeInHierarchy()); }));
-    _lifetimeDisposables.Add(_data->SoundEnabled.Subscribe([this](bool on) { soundToggle->isOn(on); }));
-    _lifetimeDisposables.Add(_data->VibrationEnabled.Subscribe([this](bool on) { vibroToggle->isOn(on); }));
+    _lifetimeDisposables.Add(_data->SoundEnabled.Subscribe([this](bool on) { Mirror(*soundToggle, on); }));
+    _lifetimeDisposables.Add(
+        _data->VibrationEnabled.Subscribe([this](bool on) { Mirror(*vibroToggle, on); }));
     _lifetimeDisposables.Add(soundToggle->OnValueChangedAsObservable().Subscribe([this](bool on) {
         _data->SoundEnabled.Value(on);
-        if (_isInit) ClickFeedback();
+        if (_isInit && !_mirroring) ClickFeedback();
     }));
     _lifetimeDisposables.Add(vibroToggle->OnValueChangedAsObservable().Subscribe([this](bool on) {
         _data->VibrationEnabled.Value(on);
-        if (_isInit) ClickFeedback();
+        if (_isInit && !_mirroring) ClickFeedback();
     }));
     _lifetimeDisposables.Add(rateUsButton->onClick.Subscribe([this] {
         settingsMenu->SetActive(false);
@@ -60,6 +61,12 @@ Engine::Task<> SettingsMenu::Bind() {
         if (_isInit) ClickFeedback();
     }));
     _isInit = true;
+}
+
+void SettingsMenu::Mirror(Engine::Toggle& toggle, bool on) {
+    _mirroring = true;
+    toggle.isOn(on);
+    _mirroring = false;
 }
 
 void SettingsMenu::ClickFeedback() const {

@@ -34,6 +34,9 @@ protected:
 private:
     Engine::Task<> Bind();
     void ClickFeedback() const;
+    // Shows a saved value on a toggle. A change that only follows the saved value (made by the
+    // player in another settings menu, or the toggle's first echo) is not confirmed again here.
+    void Mirror(Engine::Toggle& toggle, bool on);
 
     Engine::Ref<Engine::Button> settingsButton;
     Engine::Ref<Engine::GameObject> settingsMenu;
@@ -43,6 +46,7 @@ private:
     Engine::Ref<AppManagers::MData> _data;
     Engine::Ref<AppManagers::MRateUs> _rateUs;
     bool _isInit = false;
+    bool _mirroring = false;
     Engine::CompositeDisposable _lifetimeDisposables;
     int _enables = 0; // a disable while the managers are awaited makes that enable bind nothing
 };

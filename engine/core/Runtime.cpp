@@ -31,6 +31,11 @@ std::vector<Ref<Behaviour>> BehaviourRefs(GameObject& go) {
         out.emplace_back(b);
     return out;
 }
+
+void AppendBehaviourRefs(GameObject& go, std::vector<Ref<Behaviour>>& out) {
+    for (const auto& c : go.AllComponents())
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) out.emplace_back(b);
+}
 } // namespace
 
 Runtime::Runtime(std::unique_ptr<Clock> clock)
@@ -355,16 +360,30 @@ void Runtime::RefreshBehaviour(Behaviour& b) {
     }
 }
 
+// The walk's lists come from a stack kept between walks (a hook may activate other objects, so
+// walks nest): an object switched on or off in steady play allocates nothing.
 void Runtime::RefreshHierarchy(GameObject& root) {
-    std::vector<Ref<GameObject>> all;
-    CollectPreOrder(root, all);
-    for (auto& go : all) {
+    if (_walkDepth == _walks.size()) _walks.push_back(std::make_unique<Walk>());
+    Walk& walk = *_walks[_walkDepth++];
+    struct Leave {
+        Walk& walk;
+        std::size_t& depth;
+        ~Leave() {
+            walk.objects.clear();
+            walk.behaviours.clear();
+            --depth;
+        }
+    } leave{walk, _walkDepth};
+    CollectPreOrder(root, walk.objects);
+    for (auto& go : walk.objects) {
         if (!go) continue;
         const bool active = go->activeInHierarchy();
         const bool wasActive = go->_activeCache;
         go->_activeCache = active;
         if (wasActive && !active) go->_onDeactivated.Invoke("OnDeactivated");
-        for (auto& b : BehaviourRefs(*go))
+        walk.behaviours.clear();
+        AppendBehaviourRefs(*go, walk.behaviours);
+        for (auto& b : walk.behaviours)
             if (b) RefreshBehaviour(*b);
     }
 }

@@ -208,6 +208,12 @@ private:
     std::vector<Ref<Object>> _destroyQueue;
     int _batchDepth = 0;
     std::vector<Ref<GameObject>> _batchedActivations;
+    struct Walk {
+        std::vector<Ref<GameObject>> objects;
+        std::vector<Ref<Behaviour>> behaviours;
+    };
+    std::vector<std::unique_ptr<Walk>> _walks; // one per nesting level of RefreshHierarchy
+    std::size_t _walkDepth = 0;
 
     std::array<Listeners, FramePhaseCount> _phaseHooks;
     std::array<std::vector<Scheduled>, FramePhaseCount> _scheduled;

@@ -44,6 +44,16 @@ Vector3 Transform::lossyScale() const {
     return _parent ? _parent->lossyScale() * _localScale : _localScale;
 }
 
+Pose Transform::WorldPose() const {
+    Pose pose{_localPosition, _localRotation, _localScale};
+    for (const Transform* p = _parent; p; p = p->_parent) {
+        pose.position = p->_localPosition + p->_localRotation * (p->_localScale * pose.position);
+        pose.rotation = p->_localRotation * pose.rotation;
+        pose.scale = p->_localScale * pose.scale;
+    }
+    return pose;
+}
+
 Vector3 Transform::TransformPoint(const Vector3& local) const {
     return Vector3(localToWorldMatrix() * Vector4(local, 1.0f));
 }

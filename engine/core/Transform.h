@@ -8,6 +8,15 @@
 
 namespace Engine {
 
+// A world placement: position, rotation and scale.
+struct Pose {
+    Vector3 position{0};
+    Quaternion rotation{1, 0, 0, 0};
+    Vector3 scale{1};
+    // A point given in the placement's local space, in world space.
+    Vector3 Point(const Vector3& local) const { return position + rotation * (scale * local); }
+};
+
 class Transform : public Component {
     ENGINE_TYPE(Transform, Component)
 public:
@@ -34,6 +43,12 @@ public:
     Vector3 forward() const { return rotation() * Vectors::Forward(); }
     Vector3 up() const { return rotation() * Vectors::Up(); }
     Vector3 right() const { return rotation() * Vectors::Right(); }
+
+    // The world position, rotation and scale in one walk up the parents, without matrices (for
+    // code that places many objects a frame). Equal to position(), rotation() and lossyScale()
+    // when the parents' scales are uniform; under a non-uniform parent scale a turned child's
+    // position is approximate, as its rotation and lossyScale() already are.
+    Pose WorldPose() const;
 
     Matrix4x4 localToWorldMatrix() const;
     Matrix4x4 worldToLocalMatrix() const;

@@ -36,9 +36,20 @@ const std::vector<ParticleSystem*>& ParticleSystem::AllSystems() {
     return Enabled();
 }
 
+namespace {
+// The systems on the object and below it, inactive ones too, in hierarchy order, without a list:
+// effects are played and stopped many times a second.
+template <class Fn> void ForEachSystem(GameObject& go, Fn& fn) {
+    for (const auto& c : go.AllComponents())
+        if (auto* system = dynamic_cast<ParticleSystem*>(c.get()); system && !system->IsDestroyed())
+            fn(*system);
+    for (Transform* child : go.transform().Children())
+        ForEachSystem(child->gameObject(), fn);
+}
+} // namespace
+
 template <class Fn> void ParticleSystem::WithDescendants(Fn&& fn) {
-    for (ParticleSystem* system : gameObject().GetComponentsInChildren<ParticleSystem>(true))
-        fn(*system);
+    ForEachSystem(gameObject(), fn);
 }
 
 void ParticleSystem::Play() {

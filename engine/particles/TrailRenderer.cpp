@@ -38,7 +38,7 @@ void TrailRenderer::LateUpdate() {
     _clock += Time::deltaTime();
     std::erase_if(_points, [this](const Point& p) { return _clock - p.birth > time; });
     if (!emitting) return;
-    const Vector3 here = transform().position();
+    const Vector3 here = transform().WorldPose().position; // every trail, every frame: no matrices
     if (_points.size() < 2) {
         _points.push_back({here, _clock});
         return;

@@ -70,20 +70,19 @@ bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const
 // ---------------------------------------------------------------- shapes
 
 namespace {
-glm::mat3 WorldAxes(const Transform& t) {
-    return glm::mat3_cast(glm::normalize(t.rotation()));
-}
-Vector3 AbsScale(const Transform& t) {
-    return glm::abs(t.lossyScale());
+// A sync builds every shape every step: the world placement comes from one walk up the parents.
+glm::mat3 Axes(const Pose& pose) {
+    return glm::mat3_cast(glm::normalize(pose.rotation));
 }
 
 // A capsule along the local axis `along` (0 = x, 1 = y, 2 = z), scaled and turned with its object.
 Detail::WorldShape Capsule(const Transform& t, const Vector3& center, float radius, float height, int along) {
-    const Vector3 s = AbsScale(t);
+    const Pose pose = t.WorldPose();
+    const Vector3 s = glm::abs(pose.scale);
     const float r = std::abs(radius) * std::max(s[(along + 1) % 3], s[(along + 2) % 3]);
     const float halfCore = std::max(0.0f, std::abs(height) * s[along] * 0.5f - r);
-    const Vector3 axis = WorldAxes(t)[along];
-    const Vector3 c = t.TransformPoint(center);
+    const Vector3 axis = Axes(pose)[along];
+    const Vector3 c = pose.Point(center);
     return Detail::MakeCapsule(c - axis * halfCore, c + axis * halfCore, r);
 }
 } // namespace
@@ -97,8 +96,8 @@ void BoxCollider::size(const Vector3& value) {
     ShapeChanged();
 }
 void BoxCollider::BuildShape(Detail::WorldShape& out) const {
-    const Transform& t = transform();
-    out = Detail::MakeBox(t.TransformPoint(_center), WorldAxes(t), glm::abs(_size) * 0.5f * AbsScale(t));
+    const Pose pose = transform().WorldPose();
+    out = Detail::MakeBox(pose.Point(_center), Axes(pose), glm::abs(_size) * 0.5f * glm::abs(pose.scale));
 }
 
 void SphereCollider::center(const Vector3& value) {
@@ -110,9 +109,9 @@ void SphereCollider::radius(float value) {
     ShapeChanged();
 }
 void SphereCollider::BuildShape(Detail::WorldShape& out) const {
-    const Transform& t = transform();
-    const Vector3 s = AbsScale(t);
-    out = Detail::MakeSphere(t.TransformPoint(_center), std::abs(_radius) * std::max({s.x, s.y, s.z}));
+    const Pose pose = transform().WorldPose();
+    const Vector3 s = glm::abs(pose.scale);
+    out = Detail::MakeSphere(pose.Point(_center), std::abs(_radius) * std::max({s.x, s.y, s.z}));
 }
 
 void CapsuleCollider::center(const Vector3& value) {

@@ -17,22 +17,27 @@ void ContactEvent::Unsubscribe(Id id) {
         if (e.id != id || e.removed) continue;
         e.removed = true;
         --_live;
-        return;
+        break;
     }
+    if (_depth == 0) Compact();
+}
+
+void ContactEvent::Compact() {
+    _entries.erase(std::remove_if(_entries.begin(), _entries.end(), [](const Entry& e) { return e.removed; }),
+                   _entries.end());
 }
 
 void ContactEvent::Raise(Collider& other) {
     const std::size_t count = _entries.size();
     ++_depth;
     for (std::size_t i = 0; i < count; ++i) {
-        if (_entries[i].removed) continue;
-        Handler handler = _entries[i].handler; // the entry may go while it runs
-        Runtime::Guard("trigger contact", [&] { handler(other); });
+        // Entries stay in place while a dispatch runs (a deque keeps their addresses as
+        // handlers subscribe), so the handler is called where it lies, without a copy.
+        Entry& entry = _entries[i];
+        if (entry.removed) continue;
+        Runtime::Guard("trigger contact", [&] { entry.handler(other); });
     }
-    if (--_depth == 0)
-        _entries.erase(
-            std::remove_if(_entries.begin(), _entries.end(), [](const Entry& e) { return e.removed; }),
-            _entries.end());
+    if (--_depth == 0) Compact();
 }
 
 } // namespace Engine

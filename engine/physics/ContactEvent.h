@@ -1,7 +1,9 @@
 #pragma once
 // The trigger contacts of one collider as a stream: subscribe a handler, get the other collider
 // of every contact. Only the physics step raises it; handlers added during a dispatch wait for
-// the next one, handlers removed during a dispatch are skipped at once.
+// the next one, handlers removed during a dispatch are skipped at once. An ended handler is let
+// go at once outside a dispatch, else when the dispatch ends. Engine/physics/TriggerStream.h
+// offers the enter contacts as a reactive stream.
 #include "engine/physics/Fwd.h"
 
 #include <cstdint>
@@ -29,6 +31,8 @@ private:
     friend class Detail::PhysicsWorld;
     // Calls every handler present when the call began; what a handler throws is logged.
     void Raise(Collider& other);
+    // Drops the ended entries; only outside a dispatch.
+    void Compact();
 
     struct Entry {
         Id id;

@@ -4,7 +4,9 @@
 // Queries see every enabled collider on an active object at its placement of the last sync. A
 // sync happens at each fixed step, at the first query of each frame, after a collider is
 // enabled, disabled or reshaped, and on SyncTransforms(); a transform moved later in the same
-// frame is seen after SyncTransforms() or from the next frame on.
+// frame is seen after SyncTransforms() or from the next frame on. Whether a collider has a body
+// is read again when a body or collider comes or goes, and when the collider's object gets a new
+// parent (not when an object further up does).
 //
 // Layers are addressed by name through LayerMask (engine/core/GameObject.h); the game defines its
 // own at start-up. The layer-collision matrix

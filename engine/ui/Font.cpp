@@ -38,8 +38,7 @@ std::unique_ptr<Font> Font::Load(const std::string& path) {
     }
     stbtt_GetFontVMetrics(&font->_impl->info, &font->_impl->ascent, &font->_impl->descent,
                           &font->_impl->lineGap);
-    font->_atlas = std::make_shared<Texture2D>(AtlasSize, AtlasSize);
-    font->_atlas->wrapMode(TextureWrapMode::Clamp);
+    font->NewAtlas(MinAtlasHeight);
     font->Name(std::filesystem::path(path).stem().string());
     return font;
 }
@@ -88,12 +87,31 @@ float Font::Kerning(const Glyph& left, const Glyph& right, int pixelSize) const 
            stbtt_ScaleForPixelHeight(&_impl->info, static_cast<float>(pixelSize));
 }
 
+void Font::NewAtlas(int height) {
+    _atlas = std::make_shared<Texture2D>(AtlasWidth, height);
+    _atlas->wrapMode(TextureWrapMode::Clamp);
+}
+
 void Font::ClearAtlas() {
     _glyphs.clear();
-    _atlas = std::make_shared<Texture2D>(AtlasSize, AtlasSize);
-    _atlas->wrapMode(TextureWrapMode::Clamp);
+    NewAtlas(MaxAtlasHeight);
     _penX = _penY = 1;
     _rowHeight = 0;
+    ++_generation;
+}
+
+// Twice as tall with the glyphs where they were: the pixels' rows keep their place from the
+// bottom, so only the vertical texture coordinates halve.
+void Font::GrowAtlas() {
+    const std::shared_ptr<Texture2D> old = _atlas;
+    NewAtlas(old->height() * 2);
+    for (int y = 0; y < old->height(); ++y)
+        for (int x = 0; x < AtlasWidth; ++x)
+            _atlas->SetPixel(x, y, old->GetPixel(x, y));
+    for (auto& [key, glyph] : _glyphs) {
+        glyph.uvMin.y *= 0.5f;
+        glyph.uvMax.y *= 0.5f;
+    }
     ++_generation;
 }
 
@@ -107,15 +125,17 @@ Font::Glyph Font::Rasterise(int glyphIndex, int pixelSize) {
     glyph.advance = advance * scale;
     const int w = x1 - x0, h = y1 - y0;
     if (w <= 0 || h <= 0) return glyph;
-    if (w + 2 > AtlasSize || h + 2 > AtlasSize) return glyph;
+    if (w + 2 > AtlasWidth || h + 2 > MaxAtlasHeight) return glyph;
 
     // Shelf packing with a pixel of space around each glyph, so bilinear sampling never bleeds.
-    if (_penX + w + 1 > AtlasSize) {
+    if (_penX + w + 1 > AtlasWidth) {
         _penX = 1;
         _penY += _rowHeight + 1;
         _rowHeight = 0;
     }
-    if (_penY + h + 1 > AtlasSize) ClearAtlas();
+    while (_penY + h + 1 > _atlas->height() && _atlas->height() < MaxAtlasHeight)
+        GrowAtlas();
+    if (_penY + h + 1 > _atlas->height()) ClearAtlas();
     std::vector<unsigned char> bitmap(static_cast<std::size_t>(w * h));
     stbtt_MakeGlyphBitmap(&_impl->info, bitmap.data(), w, h, w, scale, scale, glyphIndex);
     // The bitmap's rows run downwards, the atlas's upwards from the bottom.
@@ -125,10 +145,9 @@ Font::Glyph Font::Rasterise(int glyphIndex, int pixelSize) {
                              Color{1, 1, 1, bitmap[row * w + col] / 255.0f});
     glyph.offset = Vector2(static_cast<float>(x0), static_cast<float>(-y1));
     glyph.size = Vector2(static_cast<float>(w), static_cast<float>(h));
-    glyph.uvMin =
-        Vector2(static_cast<float>(_penX), static_cast<float>(_penY)) / static_cast<float>(AtlasSize);
-    glyph.uvMax =
-        Vector2(static_cast<float>(_penX + w), static_cast<float>(_penY + h)) / static_cast<float>(AtlasSize);
+    const Vector2 size(static_cast<float>(AtlasWidth), static_cast<float>(_atlas->height()));
+    glyph.uvMin = Vector2(static_cast<float>(_penX), static_cast<float>(_penY)) / size;
+    glyph.uvMax = Vector2(static_cast<float>(_penX + w), static_cast<float>(_penY + h)) / size;
     _penX += w + 1;
     _rowHeight = std::max(_rowHeight, h);
     ++_rasterised;

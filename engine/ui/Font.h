@@ -1,8 +1,10 @@
 #pragma once
 // A TrueType font with one glyph atlas: glyphs are rasterised (through stb_truetype) the first
 // time a size of them is drawn and kept in the atlas, so a label that does not change costs no
-// rasterising after its first draw. When the atlas is full it is cleared and its generation
-// moves on; labels built from the old atlas rebuild themselves.
+// rasterising after its first draw. The atlas is as wide as it will ever be and starts a quarter
+// of its full height: when its rows run out it doubles in height, keeping its glyphs, and at its
+// full height it is cleared instead. Either way its generation moves on, and labels built from
+// the old atlas rebuild themselves.
 //
 // A character the font lacks is drawn as the replacement glyph (U+FFFD, else '?').
 #include "engine/core/Math.h"
@@ -30,7 +32,9 @@ public:
         int index = 0; // glyph number in the font, for kerning
     };
 
-    static constexpr int AtlasSize = 1024;
+    static constexpr int AtlasWidth = 1024;
+    static constexpr int MinAtlasHeight = 256;
+    static constexpr int MaxAtlasHeight = 1024;
     static constexpr const char* DefaultPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     static constexpr const char* DefaultBoldPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
@@ -64,6 +68,8 @@ private:
     int GlyphIndexFor(char32_t c) const;
     Glyph Rasterise(int glyphIndex, int pixelSize);
     void ClearAtlas();
+    void GrowAtlas();
+    void NewAtlas(int height);
 
     std::unique_ptr<Impl> _impl;
     std::vector<unsigned char> _data;

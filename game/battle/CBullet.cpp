@@ -32,4 +32,11 @@ void CBullet::OnComponentCreation() {
     rb = GetComponent<Engine::Rigidbody>();
 }
 
+void CBullet::OnComponentEnable() {
+    hitTarget = false;
+    type.Value(Ostrand::DataContainers::EBullet::bulletOt);
+    prevTargetPos = Engine::Vector3(0);
+    targetTank = nullptr;
+}
+
 } // namespace Quarvin::Pavrel::Components

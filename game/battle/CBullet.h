@@ -62,6 +62,8 @@ public:
 
 protected:
     void OnComponentCreation() override;
+    // A bullet taken again from the pool starts as a new one: no hit yet, kind bulletOt.
+    void OnComponentEnable() override;
 };
 
 } // namespace Quarvin::Pavrel::Components

@@ -3,9 +3,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 
 #include <algorithm>
+#include <numeric>
 #include <stdexcept>
 #include <string>
 
@@ -38,11 +40,13 @@ void PhysicsWorld::Remove(Collider& collider) {
 
 void PhysicsWorld::Add(Rigidbody& body) {
     _bodies.push_back(&body);
+    _dirty = true; // the colliders below it now have a body
     Hook();
 }
 
 void PhysicsWorld::Remove(Rigidbody& body) {
     std::erase(_bodies, &body);
+    _dirty = true;
     UnhookWhenEmpty();
 }
 
@@ -61,25 +65,54 @@ void PhysicsWorld::UnhookWhenEmpty() {
         _runtime->RemovePhaseHook(FramePhase::FixedUpdate, _hook);
     _runtime = nullptr;
     _contacts.clear();
+    _exits.clear();
+    _enters.clear();
     _entries.clear();
     _boxes.clear();
+    _sweep.clear();
     _bvh.Build(_boxes);
+    _treeStale = false;
+}
+
+PhysicsWorld::Entry PhysicsWorld::MakeEntry(Collider& c) const {
+    const int layer = c.gameObject().layer();
+    return {&c,
+            {},
+            layer,
+            1 << layer,
+            c.isTrigger(),
+            c.attachedRigidbody() != nullptr,
+            c._order,
+            c.transform().parent()};
 }
 
 void PhysicsWorld::Sync() {
-    _entries.clear();
-    _boxes.clear();
-    for (Collider* c : _colliders) {
-        const int layer = c->gameObject().layer();
-        Entry e{c, {}, layer, 1 << layer, c->isTrigger(), c->attachedRigidbody() != nullptr, c->_order};
-        c->BuildShape(e.shape);
-        _boxes.push_back(e.shape.Aabb());
-        _entries.push_back(e);
+    if (_dirty || _entries.size() != _colliders.size()) {
+        _entries.clear();
+        for (Collider* c : _colliders)
+            _entries.push_back(MakeEntry(*c));
+        _sweep.clear();
     }
-    _bvh.Build(_boxes);
+    _boxes.resize(_entries.size());
+    for (std::size_t i = 0; i < _entries.size(); ++i) {
+        Entry& e = _entries[i];
+        Collider& c = *e.collider;
+        if (c.transform().parent() != e.parent) e = MakeEntry(c);
+        e.layer = c.gameObject().layer();
+        e.layerBit = 1 << e.layer;
+        c.BuildShape(e.shape);
+        _boxes[i] = e.shape.Aabb();
+    }
+    _treeStale = true;
     _dirty = false;
     Runtime* rt = Runtime::TryCurrent();
     _syncedFrame = rt ? rt->FrameCount() : -1;
+}
+
+const Bvh& PhysicsWorld::Tree() {
+    if (_treeStale) _bvh.Build(_boxes);
+    _treeStale = false;
+    return _bvh;
 }
 
 void PhysicsWorld::SyncIfStale() {
@@ -101,7 +134,7 @@ bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, int layerMask, Que
     int best = -1;
     Vector3 bestNormal(0);
     float bestDistance = maxDistance;
-    _bvh.QueryRay(ray, maxDistance, [&](int i, float limit) {
+    Tree().QueryRay(ray, maxDistance, [&](int i, float limit) {
         const Entry& e = _entries[i];
         float distance = 0;
         Vector3 normal;
@@ -127,7 +160,7 @@ int PhysicsWorld::Overlap(const Vector3& center, float radius, std::span<Ref<Col
     SyncIfStale();
     _scratch.clear();
     const WorldShape probe = MakeSphere(center, radius);
-    _bvh.QuerySphere(center, radius, [&](int i) {
+    Tree().QuerySphere(center, radius, [&](int i) {
         const Entry& e = _entries[i];
         if (Accepts(e, layerMask, triggers) && Overlaps(probe, e.shape)) _scratch.push_back(i);
     });
@@ -139,23 +172,56 @@ int PhysicsWorld::Overlap(const Vector3& center, float radius, std::span<Ref<Col
     return static_cast<int>(written);
 }
 
-std::map<PhysicsWorld::PairKey, PhysicsWorld::Contact> PhysicsWorld::FindContacts() const {
-    std::map<PairKey, Contact> found;
-    for (std::size_t i = 0; i < _entries.size(); ++i) {
-        const Entry& t = _entries[i];
-        if (!t.trigger) continue;
-        _bvh.QueryBox(_boxes[i], [&](int j) {
-            const Entry& o = _entries[j];
-            if (static_cast<std::size_t>(j) == i || (!t.body && !o.body)) return;
-            if (IgnoresLayers(t.layer, o.layer)) return;
-            const bool first = t.order < o.order;
-            PairKey key = first ? PairKey{t.order, o.order} : PairKey{o.order, t.order};
-            if (found.count(key) || !Overlaps(t.shape, o.shape)) return;
-            found.emplace(key, first ? Contact{Ref<Collider>(t.collider), Ref<Collider>(o.collider)}
-                                     : Contact{Ref<Collider>(o.collider), Ref<Collider>(t.collider)});
-        });
+void PhysicsWorld::FindContacts() {
+    _found.clear();
+    const std::size_t count = _entries.size();
+    if (count < 2) return;
+    // Sweep along the axis where the boxes spread most; the order of the last step is nearly
+    // right for this one, so an insertion sort brings it up to date in about one pass.
+    Bounds spread{_boxes[0].center(), _boxes[0].center()};
+    for (const Bounds& b : _boxes) {
+        spread.min = glm::min(spread.min, b.center());
+        spread.max = glm::max(spread.max, b.center());
     }
-    return found;
+    const Vector3 size = spread.size();
+    const int axis = size.x >= size.y && size.x >= size.z ? 0 : size.y >= size.z ? 1 : 2;
+    if (_sweep.size() != count || axis != _sweepAxis) {
+        _sweep.resize(count);
+        std::iota(_sweep.begin(), _sweep.end(), 0);
+        _sweepAxis = axis;
+    }
+    const auto low = [&](int i) { return _boxes[static_cast<std::size_t>(i)].min[axis]; };
+    for (std::size_t k = 1; k < count; ++k)
+        for (std::size_t m = k; m > 0 && low(_sweep[m - 1]) > low(_sweep[m]); --m)
+            std::swap(_sweep[m - 1], _sweep[m]);
+    for (std::size_t k = 0; k < count; ++k) {
+        const int i = _sweep[k];
+        const Bounds& box = _boxes[static_cast<std::size_t>(i)];
+        const Entry& s = _entries[static_cast<std::size_t>(i)];
+        for (std::size_t m = k + 1; m < count; ++m) {
+            const int j = _sweep[m];
+            if (low(j) > box.max[axis]) break;
+            const Entry& o = _entries[static_cast<std::size_t>(j)];
+            if ((!s.trigger && !o.trigger) || (!s.body && !o.body)) continue;
+            if (!AabbOverlap(box, _boxes[static_cast<std::size_t>(j)]) || IgnoresLayers(s.layer, o.layer) ||
+                !Overlaps(s.shape, o.shape))
+                continue;
+            const Entry& lo = s.order < o.order ? s : o;
+            const Entry& hi = s.order < o.order ? o : s;
+            _found.push_back({{lo.order, hi.order}, Ref<Collider>(lo.collider), Ref<Collider>(hi.collider)});
+        }
+    }
+    std::sort(_found.begin(), _found.end(), [](const Contact& x, const Contact& y) { return x.key < y.key; });
+}
+
+void PhysicsWorld::Missing(const std::vector<Contact>& from, const std::vector<Contact>& in,
+                           std::vector<Contact>& out) {
+    auto other = in.begin();
+    for (const Contact& c : from) {
+        while (other != in.end() && other->key < c.key)
+            ++other;
+        if (other == in.end() || other->key != c.key) out.push_back(c);
+    }
 }
 
 namespace {
@@ -186,22 +252,24 @@ void PhysicsWorld::Step() {
     for (std::size_t i = 0; i < _bodies.size(); ++i)
         _bodies[i]->Integrate(seconds);
     Sync();
-    std::map<PairKey, Contact> now = FindContacts();
-    std::vector<Contact> exits, enters;
-    for (const auto& [key, contact] : _contacts)
-        if (!now.count(key)) exits.push_back(contact);
-    for (const auto& [key, contact] : now)
-        if (!_contacts.count(key)) enters.push_back(contact);
-    _contacts = std::move(now);
+    FindContacts();
+    _exits.clear();
+    _enters.clear();
+    Missing(_contacts, _found, _exits);
+    Missing(_found, _contacts, _enters);
+    _contacts.swap(_found);
+    _found.clear();
     // A side hears an exit while it is still enabled and its partner still exists.
-    for (const Contact& c : exits) {
+    for (const Contact& c : _exits) {
         if (c.a && c.b && c.a->isActiveAndEnabled()) c.a->_onTriggerExit.Raise(*c.b);
         if (c.a && c.b && c.b->isActiveAndEnabled()) c.b->_onTriggerExit.Raise(*c.a);
     }
-    for (const Contact& c : enters) {
+    for (const Contact& c : _enters) {
         if (c.a && c.b) c.a->_onTriggerEnter.Raise(*c.b);
         if (c.a && c.b) c.b->_onTriggerEnter.Raise(*c.a);
     }
+    _exits.clear();
+    _enters.clear();
 }
 
 } // namespace Engine::Detail

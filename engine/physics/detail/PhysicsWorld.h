@@ -2,6 +2,10 @@
 // The one physics world of the process: the rigid bodies, the enabled colliders, their shapes as
 // of the last sync, the tree over them, the layer-collision matrix and the trigger contacts. It
 // hooks itself into the running engine's fixed step while it holds bodies or colliders.
+// A sync refreshes every shape in place; what else an entry keeps (its trigger flag, whether a
+// body carries it) is read again when the set of colliders or bodies changes, or when the
+// collider's object has a new parent. The contacts of a step come from a sweep over the boxes
+// along their widest axis; the tree is built only for the queries, on the first after a sync.
 #include "engine/core/Fwd.h"
 #include "engine/core/Listeners.h"
 #include "engine/physics/Physics.h"
@@ -9,7 +13,6 @@
 
 #include <array>
 #include <cstdint>
-#include <map>
 #include <utility>
 #include <vector>
 
@@ -49,15 +52,24 @@ private:
         bool trigger;
         bool body;
         std::uint64_t order;
-    };
-    struct Contact {
-        Ref<Collider> a, b;
+        const Transform* parent; // the collider object's parent when `body` was read
     };
     using PairKey = std::pair<std::uint64_t, std::uint64_t>;
+    struct Contact {
+        PairKey key; // the enable orders of the two sides, the lower first
+        Ref<Collider> a, b;
+    };
 
     void SyncIfStale();
+    // The query tree over the boxes of the last sync.
+    const Bvh& Tree();
+    Entry MakeEntry(Collider& collider) const;
     bool Accepts(const Entry& e, int layerMask, QueryTriggerInteraction triggers) const;
-    std::map<PairKey, Contact> FindContacts() const;
+    // The touching pairs of this step into _found, ordered by key.
+    void FindContacts();
+    // The pairs of `from` that `in` lacks, appended to `out`; both lists ordered by key.
+    static void Missing(const std::vector<Contact>& from, const std::vector<Contact>& in,
+                        std::vector<Contact>& out);
     void Hook();
     void UnhookWhenEmpty();
 
@@ -66,10 +78,15 @@ private:
     std::vector<Entry> _entries;       // their shapes at the last sync, same order
     std::vector<Bounds> _boxes;
     Bvh _bvh;
+    bool _treeStale = true;
+    std::vector<int> _sweep; // entry indexes by their box's low end on _sweepAxis, kept between steps
+    int _sweepAxis = -1;
     bool _dirty = true;
     std::int64_t _syncedFrame = -1;
     std::uint64_t _nextOrder = 1;
-    std::map<PairKey, Contact> _contacts;
+    // The pairs touching at the last step, ordered by key; the other lists are its working room,
+    // kept between steps so that a step allocates nothing once they have grown.
+    std::vector<Contact> _contacts, _found, _exits, _enters;
     std::vector<int> _scratch;
     std::array<std::uint32_t, 32> _ignored{}; // bit j of row i: layers i and j do not meet
     Runtime* _runtime = nullptr;

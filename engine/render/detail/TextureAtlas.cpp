@@ -20,7 +20,7 @@ TextureAtlas::~TextureAtlas() {
 void TextureAtlas::Create() {
     glGenTextures(1, &_id);
     glBindTexture(GL_TEXTURE_2D, _id);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Size, Size, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _size, _size, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -34,7 +34,7 @@ void TextureAtlas::Create() {
 
 bool TextureAtlas::Fits(const Texture2D& t) const {
     return t.wrapMode() == TextureWrapMode::Clamp && t.filterMode() == FilterMode::Bilinear &&
-           t.width() > 0 && t.height() > 0 && t.width() <= Size / 2 && t.height() <= Size / 2 &&
+           t.width() > 0 && t.height() > 0 && t.width() <= MaxSize / 2 && t.height() <= MaxSize / 2 &&
            !t.pixels().empty();
 }
 
@@ -55,6 +55,7 @@ bool TextureAtlas::Find(Texture* texture, Region& region) {
     if (!entry.owner || entry.width != t2d->width() || entry.height != t2d->height()) {
         if (!Place(t2d->width(), t2d->height(), entry.x, entry.y)) {
             _entries.erase(t2d->GetInstanceID());
+            _full = true;
             return false;
         }
         entry.width = t2d->width();
@@ -69,12 +70,13 @@ bool TextureAtlas::Find(Texture* texture, Region& region) {
 
 // Rows from the bottom up, each as tall as its tallest texture.
 bool TextureAtlas::Place(int width, int height, int& x, int& y) {
-    if (_shelfX + width > Size) {
+    if (width > _size) return false;
+    if (_shelfX + width > _size) {
         _shelfY += _shelfHeight + Gap;
         _shelfX = 0;
         _shelfHeight = 0;
     }
-    if (_shelfY + height > Size) return false;
+    if (_shelfY + height > _size) return false;
     x = _shelfX;
     y = _shelfY;
     _shelfX += width + Gap;
@@ -90,8 +92,8 @@ void TextureAtlas::Upload(const Texture2D& texture, const Entry& entry) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 
-TextureAtlas::Region TextureAtlas::RegionOf(const Entry& e) {
-    constexpr float texel = 1.0f / Size;
+TextureAtlas::Region TextureAtlas::RegionOf(const Entry& e) const {
+    const float texel = 1.0f / static_cast<float>(_size);
     Region r;
     r.min = Vector2(static_cast<float>(e.x), static_cast<float>(e.y)) * texel;
     r.size = Vector2(static_cast<float>(e.width), static_cast<float>(e.height)) * texel;
@@ -101,6 +103,12 @@ TextureAtlas::Region TextureAtlas::RegionOf(const Entry& e) {
 }
 
 void TextureAtlas::Sweep() {
+    if (_full && _size < MaxSize) {
+        _size *= 2;
+        glDeleteTextures(1, &_id);
+        _id = 0; // made anew, empty, on the next use
+    }
+    _full = false;
     for (const auto& [id, entry] : _entries)
         if (!entry.owner) return Reset();
 }

@@ -200,6 +200,27 @@ TEST_F(ObjectModel, TransformPointsAndDirectionsRoundTrip) {
     EXPECT_TRUE(Near(go->transform().up(), {0, 1, 0}));
 }
 
+TEST_F(ObjectModel, TheWorldPoseOfOneWalkUpTheParentsMatchesTheWorldReads) {
+    GameObject* root = GameObject::Create("root");
+    root->transform().position({3, -1, 2});
+    root->transform().rotation(Engine::Quaternions::Euler(10, 70, -20));
+    root->transform().localScale(Vector3(1.5f));
+    GameObject* mid = GameObject::Create("mid", &root->transform());
+    mid->transform().localPosition({0, 2, 5});
+    mid->transform().localRotation(Engine::Quaternions::Euler(0, -35, 15));
+    mid->transform().localScale(Vector3(0.5f));
+    GameObject* leaf = GameObject::Create("leaf", &mid->transform());
+    leaf->transform().localPosition({1, 0, -2});
+    leaf->transform().localRotation(Engine::Quaternions::Euler(45, 0, 0));
+    leaf->transform().localScale({1, 2, 3});
+    const Engine::Pose pose = leaf->transform().WorldPose();
+    EXPECT_TRUE(Near(pose.position, leaf->transform().position()));
+    EXPECT_TRUE(Near(pose.scale, leaf->transform().lossyScale()));
+    EXPECT_LT(Engine::Quaternions::Angle(pose.rotation, leaf->transform().rotation()), 1e-3f);
+    const Vector3 local{0.5f, -1, 2};
+    EXPECT_TRUE(Near(pose.Point(local), leaf->transform().TransformPoint(local)));
+}
+
 TEST_F(ObjectModel, AddingADerivedTransformReplacesThePlainOneInPlace) {
     GameObject* parent = GameObject::Create("p");
     GameObject* go = GameObject::Create("go", &parent->transform());

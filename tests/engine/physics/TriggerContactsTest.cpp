@@ -122,4 +122,18 @@ TEST_F(TriggerContacts, AHandlerMayUnsubscribeAndDeactivateDuringTheContact) {
     EXPECT_EQ(bullet->OnTriggerEnter().Count(), 1u) << "only the recording handler is left";
 }
 
+TEST_F(TriggerContacts, AColliderMovedUnderABodyTakesPartFromTheNextStep) {
+    auto* zone = Make<SphereCollider>("zone", {0, 0, 0}, false);
+    zone->isTrigger(true);
+    auto* post = Make<SphereCollider>("post", {0.3f, 0, 0}, false); // no body on either side
+    runtime.Step();
+    EXPECT_TRUE(log.empty());
+    GameObject* carrier = GameObject::Create("carrier");
+    carrier->AddComponent<Rigidbody>()->isKinematic(true);
+    runtime.Step();
+    post->transform().SetParent(&carrier->transform(), true);
+    runtime.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"zone enter post", "post enter zone"}));
+}
+
 } // namespace

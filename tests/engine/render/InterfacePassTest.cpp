@@ -180,6 +180,22 @@ INSTANTIATE_TEST_SUITE_P(
                       SplitCase{"APointSampledTexture", 3, TextureWrapMode::Clamp, FilterMode::Point, 3}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The shared atlas starts small: what finds no room in it is drawn on its own for one frame, and
+// from the next frame on the grown atlas holds it beside the rest.
+TEST_F(Interface, TexturesThatOutgrowTheAtlasAreDrawnAloneForOneFrameThenTogether) {
+    const auto left = Plain(Red, 300), right = Plain(Green, 300), wide = Plain({0, 0, 1, 1}, 800);
+    source.overlays.push_back(Rectangle({0, 0}, {Width / 3, Height}, 0, White, left.get()));
+    source.overlays.push_back(Rectangle({Width / 3, 0}, {2 * Width / 3, Height}, 0, White, right.get()));
+    source.overlays.push_back(Rectangle({2 * Width / 3, 0}, {Width, Height}, 0, White, wide.get()));
+    for (const int drawCalls : {3, 2, 1}) { // 512 texels a side, then 1024, then 2048
+        const auto image = Frame();
+        EXPECT_EQ(renderer->LastFrame().drawCalls, drawCalls);
+        EXPECT_TRUE(Near(Mean(*image, 5, 5, Width / 3 - 5, Height - 5), Red));
+        EXPECT_TRUE(Near(Mean(*image, Width / 3 + 5, 5, 2 * Width / 3 - 5, Height - 5), Green));
+        EXPECT_TRUE(Near(Mean(*image, 2 * Width / 3 + 5, 5, Width - 5, Height - 5), {0, 0, 1, 1}));
+    }
+}
+
 // Coordinates past the edges: a clamped texture from the atlas shows its edge texels (not its
 // neighbours in the atlas), a wrapped one repeats.
 TEST_F(Interface, TextureCoordinatesPastTheEdgesClampOrWrapAsTheTextureSays) {

@@ -1,6 +1,7 @@
 #include "UiFixture.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Text.h"
@@ -153,6 +154,39 @@ TEST_F(Labels, GlyphsAreRasterisedOnceAndLabelsRebuiltOnlyWhenTheyChange) {
     label.text("Fight?");
     runtime.Step();
     EXPECT_EQ(font.rasterisedGlyphs(), rasterised + 1) << "only the new letter";
+}
+
+// The atlas starts low and doubles in height as glyphs come, keeping the glyphs it has (their
+// pixels where their new coordinates say); only at its full height is it cleared.
+TEST(GlyphAtlas, GrowsKeepingItsGlyphsThenClearsAtItsFullHeight) {
+    const auto font = Font::Load(Font::DefaultPath);
+    ASSERT_TRUE(font);
+    const auto inkOf = [&](const Font::Glyph& g) { // the glyph's alpha, row by row, from its coordinates
+        const Engine::Texture2D& atlas = *font->atlas();
+        std::vector<float> ink;
+        const int x0 = static_cast<int>(std::lround(g.uvMin.x * atlas.width()));
+        const int y0 = static_cast<int>(std::lround(g.uvMin.y * atlas.height()));
+        for (int y = 0; y < static_cast<int>(g.size.y); ++y)
+            for (int x = 0; x < static_cast<int>(g.size.x); ++x)
+                ink.push_back(atlas.GetPixel(x0 + x, y0 + y).a);
+        return ink;
+    };
+    const std::vector<float> first = inkOf(font->GetGlyph(U'A', 60));
+    ASSERT_EQ(font->atlas()->height(), Font::MinAtlasHeight);
+    std::vector<int> heights;
+    for (int size = 61; size < 400 && font->atlasGeneration() < 4; ++size) {
+        const int generation = font->atlasGeneration();
+        font->GetGlyph(U'W', size);
+        if (font->atlasGeneration() == generation) continue;
+        heights.push_back(font->atlas()->height());
+        if (font->atlasGeneration() < 3) {
+            const int rasterised = font->rasterisedGlyphs();
+            EXPECT_EQ(inkOf(font->GetGlyph(U'A', 60)), first) << "at height " << font->atlas()->height();
+            EXPECT_EQ(font->rasterisedGlyphs(), rasterised) << "kept, not rasterised again";
+        }
+    }
+    EXPECT_EQ(heights,
+              (std::vector<int>{Font::MinAtlasHeight * 2, Font::MaxAtlasHeight, Font::MaxAtlasHeight}));
 }
 
 TEST_F(Labels, GlyphsFollowTheCanvasScaleWhileLayoutStaysInUnits) {

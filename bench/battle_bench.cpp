@@ -1,0 +1,214 @@
+// Hot paths of the battle, on the game scene as it starts (shipped content, manual clock):
+// 200 bullets in flight over both sides' tanks with their contact tests, with the frame's heap
+// allocations counted once the pools are warm; and one shot's registration.
+#include "app/AppManagers/MConfig.h"
+#include "app/AppManagers/MGame.h"
+#include "app/AppManagers/MWorld.h"
+#include "app/Configs/PrefabConfig.h"
+#include "app/DataContainers/CLevelData.h"
+#include "engine/assets/PlayerPrefs.h"
+#include "engine/assets/ProjectSettings.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/SceneManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/services/Analytics.h"
+#include "engine/services/Haptics.h"
+#include "engine/ui/EventSystem.h"
+#include "framework/common/MPool.h"
+#include "framework/common/Managers.h"
+#include "game/battle/CBullet.h"
+#include "game/battle/CHealth.h"
+#include "game/grid/CTank.h"
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <new>
+#include <vector>
+
+// Every heap allocation of the program is counted. The release goes through a pointer so that
+// the compiler does not mistake the pairing of new with free for a mismatch.
+namespace {
+std::atomic<long long> allocations{0};
+void (*volatile release)(void*) = std::free;
+} // namespace
+
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    release(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    release(p);
+}
+
+namespace {
+
+using namespace Quarvin::Pavrel::Components;
+using Engine::Vector3;
+using Quarvin::Ostrand::DataContainers::EBullet;
+using Quarvin::Ostrand::DataContainers::ESide;
+using Selvane::Common::ManagersCore::Managers;
+
+// The game started as the player starts it, up to its first round, with its saved data in a
+// folder of its own; the log is off, as the studio logger keeps it in play.
+class Game {
+public:
+    Game() {
+        folder = std::filesystem::temp_directory_path() / ("battle-bench-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder);
+        Engine::PlayerPrefs::Open(folder);
+        Engine::Analytics::Install(std::make_shared<Engine::RecordingAnalytics>());
+        Engine::Haptics::Install(std::make_shared<Engine::RecordingHaptics>());
+        Engine::GameObject* events = Engine::GameObject::Create("EventSystem");
+        events->AddComponent<Engine::EventSystem>();
+        runtime.DontDestroyOnLoad(*events);
+        Engine::Resources::Root(TANKMERGE_ASSETS);
+        Engine::ProjectSettings::Apply();
+        Engine::SceneManager::LoadScene("Loading");
+        int rounds = 0;
+        runtime.RunUntil([&] { return Managers::Resolve<Quarvin::Ostrand::AppManagers::MGame>() != nullptr; },
+                         10);
+        Managers::Resolve<Quarvin::Ostrand::AppManagers::MGame>()->OnRoundStarted.Subscribe(
+            [&rounds] { ++rounds; });
+        runtime.RunUntil([&] { return rounds > 0; }, 10);
+        Engine::Debug::LogEnabled(false);
+        level = Managers::Resolve<Quarvin::Ostrand::AppManagers::MWorld>()->CurrentLevel.Value().TryGet();
+        pool = Managers::Resolve<Selvane::Common::Modules::Pool::MPool>();
+        bullet = &Managers::Resolve<Quarvin::Ostrand::AppManagers::MConfig>()
+                      ->Prefab()
+                      ->bulletPrefab->gameObject();
+    }
+    ~Game() {
+        Engine::Debug::LogEnabled(true);
+        Engine::PlayerPrefs::Close();
+        Engine::Resources::UnloadAll();
+        Engine::Analytics::Install(nullptr);
+        Engine::Haptics::Install(nullptr);
+        std::filesystem::remove_all(folder);
+    }
+
+    // A tank of the side on the layer "tank", a 1 m trigger box with hit points.
+    CTank* Tank(ESide side, const Vector3& position) {
+        Engine::GameObject* go = Engine::GameObject::Create("Tank", level->tr.TryGet());
+        go->SetActive(false);
+        go->layer(Engine::LayerMask::NameToLayer("tank"));
+        go->transform().position(position);
+        go->AddComponent<Engine::Rigidbody>()->isKinematic(true);
+        go->AddComponent<Engine::BoxCollider>()->isTrigger(true);
+        CTank* tank = go->AddComponent<CTank>();
+        tank->health = go->AddComponent<CHealth>();
+        tank->side.Value(side);
+        go->SetActive(true);
+        return tank;
+    }
+    CBullet* Fire(const Vector3& from, ESide side, CTank* target, float flyTime) {
+        Engine::Transform* shot =
+            pool->Spawn(*bullet, from, Engine::Quaternions::Identity(), level->tr.TryGet());
+        CBullet* b = shot->gameObject().GetComponent<CBullet>();
+        b->side = side;
+        b->targetTank = target;
+        b->damage = 1;
+        b->bulletHeight = 1;
+        b->bulletFlyTime = flyTime;
+        b->type.Value(EBullet::none); // flies through what it touches: every frame keeps its 200
+        return b;
+    }
+
+    std::filesystem::path folder;
+    Engine::Runtime runtime;
+    Quarvin::Ostrand::DataContainers::CLevelData* level = nullptr;
+    Selvane::Common::Modules::Pool::MPool* pool = nullptr;
+    const Engine::GameObject* bullet = nullptr;
+};
+
+// Two rows of tanks 20 m apart and 200 bullets crossing between them, half from each side, slow
+// enough to stay in flight; the bullets touch tanks on their way (contacts are tested every step).
+void BulletsInFlight(benchmark::State& state) {
+    Game game;
+    std::vector<CTank*> players, enemies;
+    for (int i = 0; i < 12; ++i)
+        players.push_back(game.Tank(ESide::player, {(i % 3 - 1) * 1.8f, 0.5f, -(i / 3) * 1.8f}));
+    for (int i = 0; i < 10; ++i)
+        enemies.push_back(game.Tank(ESide::enemy, {(i % 5 - 2) * 1.5f, 0.5f, 20.0f + (i / 5) * 1.5f}));
+    const int count = static_cast<int>(state.range(0));
+    for (int i = 0; i < count; ++i) {
+        const bool fromPlayer = i % 2 == 0;
+        CTank* shooter = fromPlayer ? players[i % players.size()] : enemies[i % enemies.size()];
+        CTank* target = fromPlayer ? enemies[i % enemies.size()] : players[i % players.size()];
+        // Spread along their way, as the shots of a fight are.
+        const float along = std::fmod(static_cast<float>(i) * 0.618f, 1.0f);
+        const Vector3 from = shooter->transform().position() +
+                             (target->transform().position() - shooter->transform().position()) * along;
+        game.Fire(from, fromPlayer ? ESide::player : ESide::enemy, target, 1000.0f + static_cast<float>(i));
+    }
+    game.runtime.RunFrames(120); // registered, and every list and pool at its size
+    const long long before = allocations.load(std::memory_order_relaxed);
+    long long frames = 0;
+    for (auto _ : state) {
+        game.runtime.Step();
+        ++frames;
+    }
+    state.counters["allocs/frame"] =
+        static_cast<double>(allocations.load(std::memory_order_relaxed) - before) /
+        static_cast<double>(frames);
+    state.counters["inFlight"] = game.level->Bullets.Count();
+}
+BENCHMARK(BulletsInFlight)->Arg(0)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+// A steady fight: 40 shots a second between the rows (0.6 s flights, ot bullets that hit and
+// die, each shot replaced by the next from the warm pool), with the hit effects they play. The
+// counters give the heap allocations of a frame and of one shot (its registration).
+void ShotsAndHits(benchmark::State& state) {
+    Game game;
+    std::vector<CTank*> players, enemies;
+    for (int i = 0; i < 12; ++i)
+        players.push_back(game.Tank(ESide::player, {(i % 3 - 1) * 1.8f, 0.5f, -(i / 3) * 1.8f}));
+    for (int i = 0; i < 10; ++i)
+        enemies.push_back(game.Tank(ESide::enemy, {(i % 5 - 2) * 1.5f, 0.5f, 20.0f + (i / 5) * 1.5f}));
+    int fired = 0, frame = 0;
+    const auto fire = [&] {
+        const bool fromPlayer = fired % 2 == 0;
+        CTank* shooter = fromPlayer ? players[fired % players.size()] : enemies[fired % enemies.size()];
+        CTank* target = fromPlayer ? enemies[fired % enemies.size()] : players[fired % players.size()];
+        CBullet* b = game.Fire(shooter->transform().position() + Vector3(0, 1.5f, 0),
+                               fromPlayer ? ESide::player : ESide::enemy, target, 0.6f);
+        b->type.Value(EBullet::bulletOt);
+        ++fired;
+    };
+    const auto play = [&](int frames) {
+        for (int f = 0; f < frames; ++f) {
+            if (frame++ % 3 < 2) fire(); // 40 shots a second at 60 frames a second
+            game.runtime.Step();
+        }
+    };
+    play(600); // the first round: the pools and lists grow to their size
+    const long long before = allocations.load(std::memory_order_relaxed);
+    const int firedBefore = fired;
+    long long frames = 0;
+    for (auto _ : state) {
+        play(1);
+        ++frames;
+    }
+    const double allocated = static_cast<double>(allocations.load(std::memory_order_relaxed) - before);
+    state.counters["allocs/frame"] = allocated / static_cast<double>(frames);
+    state.counters["allocs/shot"] = allocated / static_cast<double>(fired - firedBefore);
+    state.counters["inFlight"] = game.level->Bullets.Count();
+}
+BENCHMARK(ShotsAndHits)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

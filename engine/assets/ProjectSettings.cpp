@@ -12,7 +12,10 @@ void ProjectSettings::Layer::Describe(TypeBuilder<Layer>& type) {
 }
 
 void ProjectSettings::Describe(TypeBuilder<ProjectSettings>& type) {
-    type.Field("productName", &ProjectSettings::productName).Field("layers", &ProjectSettings::layers);
+    type.Field("productName", &ProjectSettings::productName)
+        .Field("layers", &ProjectSettings::layers)
+        .Field("applicationIdentifier", &ProjectSettings::applicationIdentifier)
+        .Field("storeAddress", &ProjectSettings::storeAddress);
 }
 
 const ProjectSettings* ProjectSettings::Apply(std::string_view path) {

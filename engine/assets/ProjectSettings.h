@@ -1,6 +1,7 @@
 #pragma once
 // The game's project-wide settings, kept as content ("ProjectSettings.json" at the assets root):
-// the names of its physics layers and the product name its window shows. The engine names no
+// the names of its physics layers, the product name its window shows, the package name the game
+// is known by in the app store and the store's address (an https origin). The engine names no
 // layer of its own beyond the built-in ones, so content that uses a game layer ("tank") can only
 // be read once these are applied.
 //     {"class": "Engine.ProjectSettings", "productName": "Tank Merge",
@@ -34,6 +35,8 @@ public:
 
     std::string productName;
     std::vector<Layer> layers;
+    std::string applicationIdentifier; // the package name, "com.studio.game"
+    std::string storeAddress;          // the app store's origin, "https://store.example"
 };
 
 } // namespace Engine

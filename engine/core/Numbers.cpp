@@ -80,6 +80,11 @@ std::string ToText(double value) {
     return ExponentStyle(fmt::format("{}", value));
 }
 
+std::string ToGeneralText(double value, int significantDigits) {
+    if (!std::isfinite(value)) return ToText(value);
+    return ExponentStyle(fmt::format("{:.{}g}", value, significantDigits < 1 ? 1 : significantDigits));
+}
+
 std::string FormatFixed(double value, int decimals) {
     if (!std::isfinite(value)) return ToText(value);
     if (decimals < 0) decimals = 0;

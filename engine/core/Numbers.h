@@ -14,6 +14,10 @@ double RoundHalfAwayFromZero(double value);
 // Shortest text that reads back as the same float ("1.5", "2", "37.5", "1E+07").
 std::string ToText(float value);
 std::string ToText(double value);
+// The general form with at most `significantDigits` significant digits, trailing zeros dropped
+// (7 for a float: 0.1f + 0.2f gives "0.3", 16.099998f gives "16.1"), exponents past the digits
+// as "1.234568E+07".
+std::string ToGeneralText(double value, int significantDigits);
 // Fixed decimals with ties away from zero on the exact value: ("F0", 2.5) -> "3".
 std::string FormatFixed(double value, int decimals);
 // Up to `maxDecimals` decimals, trailing zeros dropped, ties away from zero: ("0.#", 2.25) -> "2.3".

@@ -48,6 +48,11 @@ Font* Font::Default() {
     return font.get();
 }
 
+Font* Font::DefaultBold() {
+    static const std::unique_ptr<Font> font = Load(DefaultBoldPath);
+    return font.get();
+}
+
 float Font::Ascent(int pixelSize) const {
     return _impl->ascent * stbtt_ScaleForPixelHeight(&_impl->info, static_cast<float>(pixelSize));
 }

@@ -36,11 +36,14 @@ public:
     static constexpr int MinAtlasHeight = 256;
     static constexpr int MaxAtlasHeight = 1024;
     static constexpr const char* DefaultPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    static constexpr const char* DefaultBoldPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
     // Reads a TTF file; logs "<path>: <reason>" and returns null when it cannot.
     static std::unique_ptr<Font> Load(const std::string& path);
     // DejaVu Sans from the system's fonts; null after one error when it is missing.
     static Font* Default();
+    // DejaVu Sans Bold, likewise.
+    static Font* DefaultBold();
 
     Font();
     ~Font() override;

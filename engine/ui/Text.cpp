@@ -17,6 +17,7 @@ ENGINE_REGISTER(Text);
 void Text::Describe(TypeBuilder<Text>& type) {
     type.Field("text", &Text::_text)
         .Field("font", &Text::_font)
+        .Field("fontStyle", &Text::_fontStyle)
         .Field("fontSize", &Text::_fontSize)
         .Field("alignment", &Text::_alignment)
         .Field("horizontalOverflow", &Text::_horizontalOverflow)
@@ -35,7 +36,14 @@ void Text::text(std::string value) {
 
 Font* Text::font() const {
     Font* own = _font.TryGet();
-    return own ? own : Font::Default();
+    if (own) return own;
+    return _fontStyle == FontStyle::Bold ? Font::DefaultBold() : Font::Default();
+}
+
+void Text::fontStyle(FontStyle value) {
+    if (_fontStyle == value) return;
+    _fontStyle = value;
+    SetVerticesDirty();
 }
 
 void Text::font(const Ref<Font>& value) {

@@ -2,7 +2,8 @@
 // A label: a string drawn in a font, size, colour and alignment inside its rectangle. Lines
 // wrap between words unless the horizontal overflow is Overflow; lines that do not fit are
 // dropped unless the vertical overflow is Overflow. Without a font of its own (or when its font
-// failed to load) a label uses DejaVu Sans. The text is laid out again only when it, its look,
+// failed to load) a label uses DejaVu Sans, or DejaVu Sans Bold when its style is Bold (a font of
+// its own is drawn as it is, whatever the style). The text is laid out again only when it, its look,
 // its rectangle's size or the canvas scale changes.
 //
 // As a layout element it asks for its text's size: the widest line unwrapped, and the height
@@ -18,6 +19,7 @@ namespace Engine {
 
 enum class HorizontalWrapMode { Wrap, Overflow };
 enum class VerticalWrapMode { Truncate, Overflow };
+enum class FontStyle { Normal, Bold };
 
 class Text final : public Graphic, public ILayoutElement {
     ENGINE_TYPE(Text, Graphic)
@@ -29,6 +31,8 @@ public:
     // The font drawn with: its own, else the default one (null when even that is missing).
     Font* font() const;
     void font(const Ref<Font>& value);
+    FontStyle fontStyle() const { return _fontStyle; }
+    void fontStyle(FontStyle value);
     int fontSize() const { return _fontSize; }
     void fontSize(int value);
     TextAnchor alignment() const { return _alignment; }
@@ -57,6 +61,7 @@ private:
 
     std::string _text;
     Ref<Font> _font;
+    FontStyle _fontStyle = FontStyle::Normal;
     int _fontSize = 14;
     TextAnchor _alignment = TextAnchor::UpperLeft;
     HorizontalWrapMode _horizontalOverflow = HorizontalWrapMode::Wrap;

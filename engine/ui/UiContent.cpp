@@ -38,6 +38,7 @@ ENGINE_ENUM_NAMES(TextAnchor, {"UpperLeft", TextAnchor::UpperLeft}, {"UpperCente
                   {"LowerRight", TextAnchor::LowerRight});
 ENGINE_ENUM_NAMES(HorizontalWrapMode, {"Wrap", HorizontalWrapMode::Wrap},
                   {"Overflow", HorizontalWrapMode::Overflow});
+ENGINE_ENUM_NAMES(FontStyle, {"Normal", FontStyle::Normal}, {"Bold", FontStyle::Bold});
 ENGINE_ENUM_NAMES(VerticalWrapMode, {"Truncate", VerticalWrapMode::Truncate},
                   {"Overflow", VerticalWrapMode::Overflow});
 ENGINE_ENUM_NAMES(ImageType, {"Simple", ImageType::Simple}, {"Sliced", ImageType::Sliced},

@@ -74,7 +74,7 @@ TEST_F(Program, AScriptIsReplayedAndABrokenOneIsRefusedWithItsPlace) {
 }
 
 // The colour above the middle of a screenshot, of a band near its bottom (the ground before the
-// grid, above the game screen's strip) and near its top (the top panel).
+// grid, above the game screen's strip and stats panel) and near its top (the top panel).
 struct Shot {
     Engine::Color middle, ground, top;
 };
@@ -82,7 +82,7 @@ Shot Read(const fs::path& file) {
     Engine::Texture2D image;
     std::string error;
     EXPECT_TRUE(image.LoadImage(file.string(), error)) << error;
-    return {TestSupport::Mean(image, 230, 560, 310, 640), TestSupport::Mean(image, 200, 120, 340, 140),
+    return {TestSupport::Mean(image, 230, 560, 310, 640), TestSupport::Mean(image, 200, 172, 340, 190),
             TestSupport::Mean(image, 200, 900, 340, 950)};
 }
 bool Greenish(const Engine::Color& c) {

@@ -14,20 +14,25 @@ namespace {
 class ProjectSettingsTest : public ::testing::Test {
 protected:
     void Write(const std::string& layers) {
-        TestFiles::WriteFile(folder.Path() / "ProjectSettings.json",
-                             R"({"class": "Engine.ProjectSettings", "productName": "Game", "layers": )" +
-                                 layers + "}");
+        TestFiles::WriteFile(
+            folder.Path() / "ProjectSettings.json",
+            R"({"class": "Engine.ProjectSettings", "productName": "Game", )"
+            R"("applicationIdentifier": "com.studio.game", "storeAddress": "https://store.test", )"
+            R"("layers": )" +
+                layers + "}");
         Engine::Resources::Root(folder.Path());
     }
     Engine::Runtime runtime;
     TestFiles::TempFolder folder;
 };
 
-TEST_F(ProjectSettingsTest, DefinesItsLayersAndNamesTheProduct) {
+TEST_F(ProjectSettingsTest, DefinesItsLayersAndNamesTheProductAndItsStorePage) {
     Write(R"([{"index": 12, "name": "crate"}])");
     const Engine::ProjectSettings* settings = Engine::ProjectSettings::Apply();
     ASSERT_NE(settings, nullptr);
     EXPECT_EQ(settings->productName, "Game");
+    EXPECT_EQ(settings->applicationIdentifier, "com.studio.game");
+    EXPECT_EQ(settings->storeAddress, "https://store.test");
     EXPECT_EQ(Engine::LayerMask::NameToLayer("crate"), 12);
 }
 

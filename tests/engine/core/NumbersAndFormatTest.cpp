@@ -44,14 +44,18 @@ TEST_P(NumberText, MatchesTheGameConventions) {
 }
 INSTANTIATE_TEST_SUITE_P(
     Forms, NumberText,
-    ::testing::Values(TextCase{"1.5", ToText(1.5f)}, TextCase{"2", ToText(2.0f)},
-                      TextCase{"37.5", ToText(37.5f)}, TextCase{"0.1", ToText(0.1f)},
-                      TextCase{"1E+20", ToText(1e20f)}, TextCase{"3", FormatFixed(2.5, 0)},
-                      TextCase{"-3", FormatFixed(-2.5, 0)}, TextCase{"0.13", FormatFixed(0.125, 2)},
-                      TextCase{"10.00", FormatFixed(9.999, 2)}, TextCase{"0", FormatFixed(-0.2, 0)},
-                      TextCase{"2.3", FormatOptionalDecimals(2.25, 1)},
-                      TextCase{"2", FormatOptionalDecimals(2.04, 1)},
-                      TextCase{"12", FormatOptionalDecimals(12.0, 1)}));
+    ::testing::Values(
+        TextCase{"1.5", ToText(1.5f)}, TextCase{"2", ToText(2.0f)}, TextCase{"37.5", ToText(37.5f)},
+        TextCase{"0.1", ToText(0.1f)}, TextCase{"1E+20", ToText(1e20f)}, TextCase{"3", FormatFixed(2.5, 0)},
+        TextCase{"-3", FormatFixed(-2.5, 0)}, TextCase{"0.13", FormatFixed(0.125, 2)},
+        TextCase{"10.00", FormatFixed(9.999, 2)}, TextCase{"0", FormatFixed(-0.2, 0)},
+        TextCase{"2.3", FormatOptionalDecimals(2.25, 1)}, TextCase{"2", FormatOptionalDecimals(2.04, 1)},
+        TextCase{"12", FormatOptionalDecimals(12.0, 1)}, TextCase{"37.5", ToGeneralText(37.5f, 7)},
+        TextCase{"16.1", ToGeneralText(16.099998f, 7)}, TextCase{"0.3", ToGeneralText(0.1f + 0.2f, 7)},
+        TextCase{"0.7", ToGeneralText(0.1f + 0.2f + 0.2f + 0.2f, 7)},
+        TextCase{"1.234568E+07", ToGeneralText(12345678.0f, 7)},
+        TextCase{"1234567", ToGeneralText(1234567.0f, 7)}, TextCase{"0", ToGeneralText(0.0f, 7)},
+        TextCase{"-2.5", ToGeneralText(-2.5f, 7)}, TextCase{"1E-05", ToGeneralText(0.00001f, 7)}));
 
 struct Named {
     std::string ToString() const { return "named"; }

@@ -5,6 +5,7 @@
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PointerDownStream.h"
 
 #include <string>
 #include <vector>
@@ -69,6 +70,32 @@ TEST_F(Triggers, HandlersLeftAloneDoNothing) {
     panel->AddComponent<PressOnly>();
     TapTheLabel();
     EXPECT_EQ(notes, (std::vector<std::string>{"down", "click"}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Triggers, ThePressStreamHearsTheFingerGoDownBeforeItLifts) {
+    int presses = 0;
+    Engine::Disposable first =
+        Engine::UiStreams::OnPointerDownAsObservable(*panel->GetComponent<Engine::Image>()).Subscribe([&] {
+            ++presses;
+        });
+    Engine::UiStreams::OnPointerDownAsObservable(panel->transform()).Subscribe([&] { ++presses; });
+    EXPECT_EQ(panel->GetComponents<Engine::ObservablePointerDownTrigger>().size(), 1u)
+        << "one trigger shared";
+    input.Push(Engine::InputEvent::Pointer(Engine::InputEvent::Kind::PointerDown, 0, {100, 100}));
+    runtime.Step();
+    EXPECT_EQ(presses, 2) << "the label takes no press: the panel's stream hears it at the press";
+    first.Dispose();
+    input.Push(Engine::InputEvent::Pointer(Engine::InputEvent::Kind::PointerUp, 0, {100, 100}));
+    runtime.Step();
+    TapTheLabel();
+    EXPECT_EQ(presses, 3);
+    panel->GetComponent<Engine::ObservablePointerDownTrigger>()->enabled(false);
+    TapTheLabel();
+    EXPECT_EQ(presses, 3) << "a disabled trigger hears nothing";
 }
 
 } // namespace

@@ -212,4 +212,16 @@ TEST_F(Labels, AMissingFontIsReportedOnceAndTheLabelUsesTheDefault) {
     EXPECT_EQ(Glyphs(label), 6);
 }
 
+TEST_F(Labels, ABoldLabelWithoutAFontOfItsOwnUsesTheBoldFace) {
+    Text& label = Label("LEVEL 42", {600, 100}, 40);
+    const float regular = label.preferredWidth();
+    label.fontStyle(Engine::FontStyle::Bold);
+    ASSERT_NE(Font::DefaultBold(), nullptr);
+    EXPECT_EQ(label.font(), Font::DefaultBold());
+    EXPECT_NE(Font::DefaultBold(), &font);
+    EXPECT_GT(label.preferredWidth(), regular * 1.05f) << "bold glyphs are wider";
+    label.font(&font);
+    EXPECT_EQ(label.font(), &font) << "a font of its own is drawn whatever the style";
+}
+
 } // namespace

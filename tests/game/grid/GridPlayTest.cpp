@@ -43,6 +43,7 @@ protected:
     void SetUp() override {
         Engine::Screen::SetResolution(540, 960); // as the game program draws headless
         Engine::PlayerPrefs::SetString("gridData", TwoFreeCells());
+        Engine::PlayerPrefs::SetInt("Titorial", 3); // past the tutorial: every buy button is offered
         Boot();
         // The start-up's fades end before the finger is let on the screen.
         for (int i = 0; i < 120; ++i)
@@ -146,7 +147,8 @@ TEST_F(MergePhase, TheScriptedPlayBuysTwoMergesThemAndTheNextRunFindsTheGrid) {
     const int start = frame + 20;
     const fs::path dir = folder / "program";
     fs::create_directories(dir / "data");
-    std::ofstream(dir / "data" / "prefs.json") << nlohmann::json{{"gridData", TwoFreeCells()}}.dump();
+    std::ofstream(dir / "data" / "prefs.json")
+        << nlohmann::json{{"gridData", TwoFreeCells()}, {"Titorial", 3}}.dump();
     const nlohmann::json script = {{"timing", "frames"},
                                    {"events",
                                     {{{"at", start}, {"touch", "tap"}, {"position", {buy.x, buy.y}}},

@@ -1,6 +1,7 @@
 #include "UiFixture.h"
 
 #include "engine/assets/AssetError.h"
+#include "engine/core/Log.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Text.h"

@@ -122,9 +122,11 @@ int Run(const App::CommandLine& options) {
     Engine::InputSystem input;
     if (!options.headless) input.AddSource(std::make_unique<Engine::SdlInputSource>());
     if (!options.inputScript.empty()) {
-        Engine::ScriptedInput::Loaded loaded = Engine::ScriptedInput::Load(options.inputScript);
-        if (!loaded.script) return Fail(loaded.error);
-        input.AddSource(std::move(loaded.script));
+        try {
+            input.AddSource(Engine::ScriptedInput::Load(options.inputScript));
+        } catch (const Engine::AssetError& e) {
+            return Fail(e.what());
+        }
     }
     if (!options.screenshotDir.empty()) {
         std::error_code ec;

@@ -46,7 +46,7 @@ int Animator::StringToHash(std::string_view name) {
 
 int Animator::Parameter(const std::string& name) const {
     const int index = controller ? controller->FindParameter(name) : -1;
-    if (index < 0 && logWarnings) Debug::LogWarning("Parameter '" + name + "' does not exist.");
+    if (index < 0 && logWarnings) Debug::LogWarning("Animator: Parameter '" + name + "' does not exist.");
     return index;
 }
 
@@ -88,7 +88,7 @@ void Animator::Play(const std::string& state) {
     Ensure();
     const int index = controller ? controller->FindState(state) : -1;
     if (index < 0) {
-        if (logWarnings) Debug::LogWarning("Animator.Play: state '" + state + "' could not be found.");
+        if (logWarnings) Debug::LogWarning("Animator: Play: state '" + state + "' could not be found.");
         return;
     }
     Enter(index);

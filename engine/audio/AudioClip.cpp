@@ -1,7 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
+#include "engine/assets/AssetError.h"
 #include "engine/audio/AudioDevice.h"
-#include "engine/core/Log.h"
 
 #include <SDL.h>
 
@@ -14,9 +14,8 @@ ENGINE_REGISTER(AudioClip);
 
 namespace {
 
-std::unique_ptr<AudioClip> Refuse(const std::string& path, const std::string& reason) {
-    Debug::LogError(path + ": " + reason);
-    return nullptr;
+[[noreturn]] void Refuse(const std::string& path, const std::string& reason) {
+    throw AssetError(path + ": " + reason);
 }
 
 // Converts raw PCM in `spec` to interleaved stereo floats at the mixing rate.
@@ -44,16 +43,16 @@ AudioClip::~AudioClip() {
 
 std::unique_ptr<AudioClip> AudioClip::LoadWav(const std::string& path) {
     std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) return Refuse(path, "sound file not found");
+    if (!std::filesystem::is_regular_file(path, error)) Refuse(path, "sound file not found");
     SDL_AudioSpec spec;
     Uint8* pcm = nullptr;
     Uint32 length = 0;
     if (!SDL_LoadWAV(path.c_str(), &spec, &pcm, &length))
-        return Refuse(path, std::string("not a readable WAV file (") + SDL_GetError() + ")");
+        Refuse(path, std::string("not a readable WAV file (") + SDL_GetError() + ")");
     std::vector<float> samples;
     const bool converted = Convert(spec, pcm, length, samples);
     SDL_FreeWAV(pcm);
-    if (!converted) return Refuse(path, std::string("cannot convert the sound (") + SDL_GetError() + ")");
+    if (!converted) Refuse(path, std::string("cannot convert the sound (") + SDL_GetError() + ")");
     return Create(std::filesystem::path(path).stem().string(), std::move(samples));
 }
 

@@ -18,7 +18,7 @@ public:
 
     ~AudioClip() override;
 
-    // Reads a WAV file and converts it; logs "<path>: <reason>" and returns null when it cannot.
+    // Reads a WAV file and converts it; throws AssetError "<path>: <reason>" when it cannot.
     static std::unique_ptr<AudioClip> LoadWav(const std::string& path);
     // A clip from interleaved samples already in the mixing format.
     static std::unique_ptr<AudioClip> Create(std::string name, std::vector<float> samples);

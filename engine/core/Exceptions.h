@@ -1,6 +1,23 @@
 #pragma once
-// The engine's exception types. Programming errors fail loudly with these; bad data is
-// refused through the log and a safe default instead.
+// The engine's exception types, and the one rule for errors that all of its modules follow:
+// - A programming error (a null argument, a call in the wrong state, a destroyed object followed
+//   through its Ref, an index out of range) fails loudly where it happens: it throws one of these
+//   or a standard logic error. Nothing catches it to hide it; the guard around hooks and
+//   callbacks logs it (Runtime::Guard) and the frame goes on.
+// - Bad data (content, saved data, an input script, the command line) gives one error naming the
+//   file, the place in it (a JSON path or a line) and what was expected, and a safe result:
+//   nothing half-read is kept.
+//   - Content the engine reads (resources, scenes, values, project settings, the file loaders
+//     of sprites, fonts and sounds, input scripts) throws AssetError (engine/assets/AssetError.h);
+//     whoever asked reports it once (start-up as its error line, a hook's guard in the log, an
+//     asynchronous load as the operation's error).
+//   - Data that play must go on without (the preferences store, the analytics log, a screenshot)
+//     is reported with one Debug::LogError line and play goes on from defaults.
+//   - Low-level readers under these (Serialization::Parse and TryRead, Texture2D::LoadImage,
+//     DataFolder::Prepare) answer false or nothing with a message; their caller names the file
+//     and makes it the one error.
+// - A line the engine logs itself begins with its module or class: "PlayerPrefs: could not save
+//   ..."; a content error begins with its file.
 #include <stdexcept>
 #include <string>
 

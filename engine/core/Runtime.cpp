@@ -1,5 +1,6 @@
 #include "engine/core/Runtime.h"
 
+#include "engine/core/Exceptions.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -65,16 +66,25 @@ Runtime& Runtime::Current() {
     return *_current;
 }
 
-bool Runtime::Guard(const char* where, const std::function<void()>& fn) {
+bool Runtime::Guard(std::string_view where, const std::function<void()>& fn) {
     try {
         fn();
         return true;
-    } catch (const std::exception& e) {
-        Debug::LogException(e);
     } catch (...) {
-        Debug::LogError(std::string("Unknown exception escaped ") + where);
+        LogCaught(where);
     }
     return false;
+}
+
+void Runtime::LogCaught(std::string_view where) {
+    const std::string prefix = "Runtime: " + std::string(where) + " threw ";
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        Debug::Write(LogType::Exception, prefix + ExceptionTypeName(e) + ": " + e.what());
+    } catch (...) {
+        Debug::LogError(prefix + "something that is not a std::exception");
+    }
 }
 
 // ---------------------------------------------------------------- driving
@@ -310,10 +320,8 @@ template <class F> void Runtime::RunHook(Behaviour& b, F&& hook, const char* nam
     _hookOwner = Ref<Behaviour>(&b);
     try {
         hook(b);
-    } catch (const std::exception& e) {
-        Debug::LogException(e);
     } catch (...) {
-        Debug::LogError(std::string("Unknown exception escaped ") + name + " of " + b.GetType().fullName);
+        LogCaught(std::string(name) + " of " + b.ToString());
     }
     _hookOwner = std::move(previous);
 }
@@ -562,8 +570,8 @@ void Runtime::DestroyObjectNow(Object& object) {
     }
     if (auto* c = dynamic_cast<Component*>(&object)) {
         if (dynamic_cast<Transform*>(c)) {
-            Debug::LogError(
-                "Destroying the Transform component is not permitted; destroy its game object instead.");
+            Debug::LogError("Runtime: destroying the Transform component is not permitted; destroy its game "
+                            "object instead.");
             return;
         }
         Ref<Component> ref(c);

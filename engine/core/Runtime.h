@@ -19,6 +19,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Engine {
@@ -126,8 +127,12 @@ public:
         Ref<Behaviour> _previous;
     };
 
-    // Runs fn, logging anything it throws with its type and text; returns false when it threw.
-    static bool Guard(const char* where, const std::function<void()>& fn);
+    // Runs fn, logging anything it throws as "Runtime: <where> threw <type>: <text>"; returns
+    // false when it threw. A hook's guard names the hook and its behaviour:
+    // "Runtime: Update of Tank_3 (Quarvin.Pavrel.Components.CTank) threw std::out_of_range: ...".
+    static bool Guard(std::string_view where, const std::function<void()>& fn);
+    // Logs the exception being handled in the same form; only inside a catch block.
+    static void LogCaught(std::string_view where);
 
     // ---- Engine internals used by the object model
     void RefreshBehaviour(Behaviour& b);

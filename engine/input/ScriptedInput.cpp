@@ -1,5 +1,6 @@
 #include "engine/input/ScriptedInput.h"
 
+#include "engine/assets/AssetError.h"
 #include "engine/assets/JsonText.h"
 #include "engine/core/Runtime.h"
 
@@ -169,41 +170,41 @@ ScriptedInput::ScriptedInput(Timing timing, std::vector<Action> actions)
     : _timing(timing), _actions(std::move(actions)) {}
 ScriptedInput::~ScriptedInput() = default;
 
-ScriptedInput::Loaded ScriptedInput::Load(const std::string& path) {
+std::unique_ptr<ScriptedInput> ScriptedInput::Load(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) return {nullptr, path + ": cannot be read"};
+    if (!in) throw AssetError(path + ": cannot be read");
     std::string text(MaxBytes + 1, '\0'); // one byte more than allowed tells a file that is too large
     in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    if (in.bad()) return {nullptr, path + ": cannot be read"};
+    if (in.bad()) throw AssetError(path + ": cannot be read");
     text.resize(static_cast<std::size_t>(in.gcount()));
     return Parse(text, path);
 }
 
-ScriptedInput::Loaded ScriptedInput::Parse(const std::string& text, const std::string& fileName) {
+std::unique_ptr<ScriptedInput> ScriptedInput::Parse(const std::string& text, const std::string& fileName) {
     if (text.size() > MaxBytes)
-        return {nullptr,
-                fileName + ": larger than the " + std::to_string(MaxBytes >> 20) + " MiB a script may hold"};
+        throw AssetError(fileName + ": larger than the " + std::to_string(MaxBytes >> 20) +
+                         " MiB a script may hold");
     json root;
     try {
         if (std::string problem = Detail::JsonTextProblem(text); !problem.empty())
-            return {nullptr, fileName + ": not valid JSON: " + problem};
+            throw AssetError(fileName + ": not valid JSON: " + problem);
         root = json::parse(text);
     } catch (const json::parse_error& e) {
         std::string what = e.what();
         // Keep the reason, drop the library's prefix and its own idea of the place.
         if (auto column = what.find("column"); column != std::string::npos)
             if (auto sep = what.find(": ", column); sep != std::string::npos) what = what.substr(sep + 2);
-        return {nullptr, fileName + ":" + Where(text, e.byte) + ": not valid JSON: " + what};
+        throw AssetError(fileName + ":" + Where(text, e.byte) + ": not valid JSON: " + what);
     } catch (const json::exception& e) {
         // A number beyond a double's range: the library tells no place for it.
         std::string what = e.what();
-        return {nullptr, fileName + ": not valid JSON: " + what.substr(what.find("] ") + 2)};
+        throw AssetError(fileName + ": not valid JSON: " + what.substr(what.find("] ") + 2));
     }
     try {
         Timing timing = ReadTiming(root);
-        return {std::make_unique<ScriptedInput>(timing, ReadActions(root)), ""};
+        return std::make_unique<ScriptedInput>(timing, ReadActions(root));
     } catch (const ScriptError& e) {
-        return {nullptr, fileName + ": " + (e.path.empty() ? "/" : e.path) + ": " + e.what};
+        throw AssetError(fileName + ": " + (e.path.empty() ? "/" : e.path) + ": " + e.what);
     }
 }
 

@@ -24,12 +24,11 @@ namespace Engine {
 
 class ScriptedInput final : public InputSource {
 public:
-    struct Loaded;
-    // Reads a script; on bad input returns no script and one error naming the file and the
-    // place: "FILE:LINE:COLUMN: ..." for JSON that does not parse, "FILE: /events/3/at: ..."
-    // for a value that is wrong.
-    static Loaded Load(const std::string& path);
-    static Loaded Parse(const std::string& text, const std::string& fileName);
+    // Reads a script; bad input throws one AssetError naming the file and the place:
+    // "FILE:LINE:COLUMN: ..." for JSON that does not parse, "FILE: /events/3/at: ..." for a value
+    // that is wrong.
+    static std::unique_ptr<ScriptedInput> Load(const std::string& path);
+    static std::unique_ptr<ScriptedInput> Parse(const std::string& text, const std::string& fileName);
 
     void Poll(std::vector<InputEvent>& out) override;
     // True once every event has been delivered.
@@ -55,11 +54,6 @@ struct ScriptedInput::Action {
     Vector2 to{0};    // Drag: end position (the start is in `event`)
     double duration = 0;
     int stage = 0; // how far the action has been delivered
-};
-
-struct ScriptedInput::Loaded {
-    std::unique_ptr<ScriptedInput> script;
-    std::string error;
 };
 
 } // namespace Engine

@@ -37,10 +37,11 @@ Mesh* MeshFilter::sharedMesh() {
         } else if (PrimitiveType type; PrimitiveFromName(_primitive, type)) {
             _resolved = &Mesh::Primitive(type);
         } else {
-            Debug::LogError(Format("{0}: unknown primitive \"{1}\"", gameObject().Name(), _primitive));
+            Debug::LogError(
+                Format("MeshRenderer: {0}: unknown primitive \"{1}\"", gameObject().Name(), _primitive));
         }
     } catch (const std::invalid_argument& e) {
-        Debug::LogError(Format("{0}: {1}", gameObject().Name(), e.what()));
+        Debug::LogError(Format("MeshRenderer: {0}: {1}", gameObject().Name(), e.what()));
     }
     return _resolved;
 }

@@ -94,11 +94,11 @@ void RenderSystem::WriteCaptures() {
     const bool haveFrame = _device->ReadScreen(pixels, width, height);
     for (const std::string& path : paths) {
         if (!haveFrame) {
-            Debug::LogError(path + ": no screen to capture: the renderer has no GL device");
+            Debug::LogError("Render: " + path + ": no screen to capture: the renderer has no GL device");
             continue;
         }
         if (!stbi_write_png(path.c_str(), width, height, 4, pixels.data(), width * 4))
-            Debug::LogError(path + ": cannot write the screenshot");
+            Debug::LogError("Render: " + path + ": cannot write the screenshot");
     }
 }
 

@@ -57,7 +57,7 @@ void FileAnalytics::Append(const std::string& line) {
     out.flush();
     if (out || _reported) return;
     _reported = true;
-    Debug::LogError(_path.string() + ": cannot write the analytics event log");
+    Debug::LogError("Analytics: " + _path.string() + ": cannot write the analytics event log");
 }
 
 namespace Analytics {

@@ -11,7 +11,7 @@ namespace Engine {
 
 bool SdlUrlOpener::Open(const std::string& url) {
     if (SDL_OpenURL(url.c_str()) == 0) return true;
-    Debug::LogError("Could not open " + url + ": " + SDL_GetError());
+    Debug::LogError("Browser: could not open " + url + ": " + SDL_GetError());
     return false;
 }
 
@@ -46,7 +46,7 @@ bool IsSafeHttps(const std::string& url) {
 
 bool OpenHttps(const std::string& url) {
     if (!IsSafeHttps(url)) {
-        Debug::LogError("Refused to open a link that is not a plain https address: " + url);
+        Debug::LogError("Browser: refused to open a link that is not a plain https address: " + url);
         return false;
     }
     return Opener().Open(url);

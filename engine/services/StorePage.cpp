@@ -50,7 +50,8 @@ std::optional<std::string> Link(const std::string& storeOrigin, const std::strin
 bool Open(const std::string& storeOrigin, const std::string& packageName) {
     const std::optional<std::string> link = Link(storeOrigin, packageName);
     if (!link) {
-        Debug::LogError("Refused to open the store page of '" + packageName + "' at '" + storeOrigin + "'");
+        Debug::LogError("StorePage: refused to open the store page of '" + packageName + "' at '" +
+                        storeOrigin + "'");
         return false;
     }
     return Browser::OpenHttps(*link);

@@ -38,8 +38,9 @@ template <class Handler> GameObject* GetEventHandler(GameObject* root) {
     return nullptr;
 }
 
-// Calls every listening handler of the kind on the object; a handler that throws is logged and
-// the others still run. Handlers are gathered first, so one may destroy another.
+// Calls every listening handler of the kind on the object; a handler that throws is logged (with
+// its kind and its behaviour) and the others still run. Handlers are gathered first, so one may destroy
+// another.
 template <class Handler, class Call> void Execute(GameObject* target, Call call) {
     if (!target) return;
     std::vector<Ref<Component>> handlers;
@@ -48,7 +49,8 @@ template <class Handler, class Call> void Execute(GameObject* target, Call call)
     for (const Ref<Component>& ref : handlers) {
         Component* c = ref.TryGet();
         if (!c || !Listening(*c)) continue;
-        Runtime::Guard("pointer handler", [&] { call(*dynamic_cast<Handler*>(c)); });
+        Runtime::Guard(ShortTypeName<Handler>() + " of " + c->ToString(),
+                       [&] { call(*dynamic_cast<Handler*>(c)); });
     }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/ui/Font.h"
 
+#include "engine/assets/AssetError.h"
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
 
@@ -24,18 +25,13 @@ Font::~Font() = default;
 
 std::unique_ptr<Font> Font::Load(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        Debug::LogError(path + ": font file not found");
-        return nullptr;
-    }
+    if (!file) throw AssetError(path + ": font file not found");
     auto font = std::make_unique<Font>();
     font->_data.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
     const int offset = stbtt_GetFontOffsetForIndex(font->_data.data(), 0);
     if (font->_data.size() < 12 || offset < 0 ||
-        !stbtt_InitFont(&font->_impl->info, font->_data.data(), offset)) {
-        Debug::LogError(path + ": not a TrueType font");
-        return nullptr;
-    }
+        !stbtt_InitFont(&font->_impl->info, font->_data.data(), offset))
+        throw AssetError(path + ": not a TrueType font");
     stbtt_GetFontVMetrics(&font->_impl->info, &font->_impl->ascent, &font->_impl->descent,
                           &font->_impl->lineGap);
     font->NewAtlas(MinAtlasHeight);
@@ -44,7 +40,14 @@ std::unique_ptr<Font> Font::Load(const std::string& path) {
 }
 
 Font* Font::Default() {
-    static const std::unique_ptr<Font> font = Load(DefaultPath);
+    static const std::unique_ptr<Font> font = [] {
+        try {
+            return Load(DefaultPath);
+        } catch (const AssetError& e) {
+            Debug::LogError(std::string("Font: ") + e.what());
+            return std::unique_ptr<Font>();
+        }
+    }();
     return font.get();
 }
 

@@ -38,7 +38,7 @@ public:
     static constexpr const char* DefaultPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     static constexpr const char* DefaultBoldPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
-    // Reads a TTF file; logs "<path>: <reason>" and returns null when it cannot.
+    // Reads a TTF file; throws AssetError "<path>: <reason>" when it cannot.
     static std::unique_ptr<Font> Load(const std::string& path);
     // DejaVu Sans from the system's fonts; null after one error when it is missing.
     static Font* Default();

@@ -1,6 +1,6 @@
 #include "engine/ui/Sprite.h"
 
-#include "engine/core/Log.h"
+#include "engine/assets/AssetError.h"
 #include "engine/render/Texture.h"
 
 #include <nlohmann/json.hpp>
@@ -16,16 +16,10 @@ ENGINE_REGISTER(Sprite);
 
 std::unique_ptr<Sprite> Sprite::Load(const std::string& path, Vector4 border) {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
-        Debug::LogError(path + ": sprite file not found");
-        return nullptr;
-    }
+    if (!std::filesystem::is_regular_file(path, ec)) throw AssetError(path + ": sprite file not found");
     auto texture = std::make_shared<Texture2D>();
     std::string error;
-    if (!texture->LoadImage(path, error)) {
-        Debug::LogError(path + ": " + error);
-        return nullptr;
-    }
+    if (!texture->LoadImage(path, error)) throw AssetError(path + ": " + error);
     texture->wrapMode(TextureWrapMode::Clamp);
     const Rect whole(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height()));
     auto sprite = Create(std::move(texture), whole, border);
@@ -95,8 +89,7 @@ std::unique_ptr<Sprite> Circle(int diameter) {
 
 std::unique_ptr<Sprite> LoadShape(const std::string& path) {
     const auto refuse = [&](const std::string& reason) -> std::unique_ptr<Sprite> {
-        Debug::LogError(path + ": " + reason);
-        return nullptr;
+        throw AssetError(path + ": " + reason);
     };
     std::ifstream file(path);
     if (!file) return refuse("shape file not found");

@@ -17,7 +17,7 @@ class Texture2D;
 class Sprite final : public Object {
     ENGINE_TYPE(Sprite, Object)
 public:
-    // The whole of a PNG file; logs "<path>: <reason>" and returns null when it cannot be read.
+    // The whole of a PNG file; throws AssetError "<path>: <reason>" when it cannot be read.
     static std::unique_ptr<Sprite> Load(const std::string& path, Vector4 border = Vector4(0));
     // A part of a texture; the sprite shares the texture.
     static std::unique_ptr<Sprite> Create(std::shared_ptr<Texture2D> texture, Rect rect,
@@ -54,7 +54,7 @@ std::unique_ptr<Sprite> Circle(int diameter);
 // A shape described by a content file (".shape"), named after the file:
 //   {"shape": "roundedRect", "width": 64, "height": 64, "radius": 16}  or  {"shape": "circle", "diameter":
 //   48}
-// Logs "<path>: <reason>" and returns null when the file is missing or wrong.
+// Throws AssetError "<path>: <reason>" when the file is missing or wrong.
 std::unique_ptr<Sprite> LoadShape(const std::string& path);
 } // namespace Sprites
 

@@ -11,8 +11,8 @@
 // - The provider does not look at its subscribers' enabled state. Its destruction loses the
 //   subscriptions it holds; the next Instance() makes a new one.
 #include "engine/core/Component.h"
-#include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
 
 #include <array>
 #include <bit>
@@ -21,6 +21,7 @@
 #include <cstring>
 #include <deque>
 #include <exception>
+#include <string>
 
 namespace Selvane::Common {
 
@@ -41,6 +42,11 @@ public:
         // Calls the method when the target still lives.
         void operator()(Args... args) const {
             if (Engine::Object* target = _target.TryGet()) _thunk(*target, _method, args...);
+        }
+        // The target for log lines: "Name (Full.Class.Name)".
+        std::string Target() const {
+            const Engine::Object* target = _target.TryGet();
+            return target ? target->ToString() : "a destroyed object";
         }
 
     private:
@@ -103,8 +109,8 @@ private:
                 if (_entries[i].removed) continue;
                 try {
                     _entries[i].callback(args...);
-                } catch (const std::exception& e) {
-                    Engine::Debug::LogException(e);
+                } catch (...) {
+                    Engine::Runtime::LogCaught("a tick callback of " + _entries[i].callback.Target());
                 }
             }
             if (_dirty) {

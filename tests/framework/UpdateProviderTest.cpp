@@ -126,6 +126,10 @@ TEST_F(UpdateProviderTest, AFailingSubscriberIsLoggedAndTheOthersStillRun) {
     runtime.Step();
     EXPECT_EQ(next->updates.size(), 1u);
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 1);
+    EXPECT_EQ(log.Count(Engine::LogType::Exception,
+                        "a tick callback of failing (Fixtures.Ticked) threw std::runtime_error: tick failed"),
+              1)
+        << "the line names the subscriber that threw";
 }
 
 TEST_F(UpdateProviderTest, AfterTheProviderIsDestroyedANewSubscriptionMakesANewOneAndTheOldOnesAreLost) {

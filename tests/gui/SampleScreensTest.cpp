@@ -56,13 +56,12 @@ TEST_F(SampleScreens, ScreenDialogBackdropTapAndBackKeyAsThePlayerSeesThem) {
         return R"({"at": )" + std::to_string(at) + R"(, "touch": "tap", "position": [)" +
                std::to_string(p.x) + ", " + std::to_string(p.y) + "]}";
     };
-    ScriptedInput::Loaded script = ScriptedInput::Parse(
+    std::unique_ptr<ScriptedInput> script = ScriptedInput::Parse(
         R"({"timing": "frames", "events": [)" + tap(start + 40, button) + ", " + tap(start + 80, button) +
             ", " + tap(start + 120, Side) + ", " + tap(start + 160, button) + R"(, {"at": )" +
             std::to_string(start + 200) + R"(, "key": "Escape"}]})",
         "gui-sample.json");
-    ASSERT_TRUE(script.script) << script.error;
-    input.AddSource(std::move(script.script));
+    input.AddSource(std::move(script));
 
     const auto home0 = ShotAt(start + 35);
     EXPECT_TRUE(TestSupport::Near(At(*home0, Side), Green, 0.05f)) << "the home screen";

@@ -78,7 +78,7 @@ Program Link(const char* name, const char* vertex, const char* fragment, const c
     if (vs) glDeleteShader(vs);
     if (fs) glDeleteShader(fs);
     if (!p.id) {
-        Debug::LogError(Format("render: the {0} shader does not build: {1}", name, log));
+        Debug::LogError(Format("Render: the {0} shader does not build: {1}", name, log));
         return p;
     }
     for (std::size_t u = 0; u < UniformNames.size(); ++u)
@@ -171,7 +171,7 @@ void BuildTarget(Target& t, int width, int height, int samples, bool depth, Filt
     if (depth) AttachDepth(t, samples);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         Debug::LogError(
-            Format("render: a {0} x {1} target with {2} samples cannot be made", t.width, t.height, samples));
+            Format("Render: a {0} x {1} target with {2} samples cannot be made", t.width, t.height, samples));
     glBindFramebuffer(GL_FRAMEBUFFER, rebuildingBound ? t.DrawFbo() : drawing);
 }
 

@@ -23,7 +23,7 @@ public:
     virtual Disposable Subscribe(Handlers<T> handlers) = 0;
 };
 
-// Logs an exception that escaped a handler (through the engine's guard when an engine runs).
+// Logs an exception that escaped a handler, through the engine's guard.
 void ReportError(const char* where, const std::exception_ptr& error);
 
 // One subscriber. Once ended (disposed, completed, failed or orphaned) it delivers nothing more;

@@ -1,5 +1,8 @@
 #include "engine/audio/AudioClip.h"
+#include "engine/assets/AssetError.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 
 #include <gtest/gtest.h>
 
@@ -52,10 +55,21 @@ TEST(GameSounds, BadFilesAreRefusedWithOneErrorNamingThem) {
     std::ofstream(notWav) << "this is not a sound";
     for (const std::string& path : {(folder / "missing.wav").string(), notWav}) {
         Engine::LogCapture log;
-        EXPECT_EQ(AudioClip::LoadWav(path), nullptr);
-        ASSERT_EQ(log.Count(Engine::LogType::Error), 1) << path;
-        EXPECT_EQ(log.Count(Engine::LogType::Error, path), 1) << "the error names the file";
+        try {
+            AudioClip::LoadWav(path);
+            ADD_FAILURE() << path << " was read";
+        } catch (const Engine::AssetError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(path + ": ", 0), 0u)
+                << "the error names the file: " << e.what();
+        }
+        EXPECT_TRUE(log.Entries().empty()) << "the one error is the exception";
     }
+    Engine::Runtime runtime;
+    Engine::Resources::Root(folder);
+    Engine::LogCapture log;
+    EXPECT_THROW(Engine::Resources::Load<AudioClip>("noise"), Engine::AssetError);
+    EXPECT_TRUE(log.Entries().empty()) << "read as content, the file gives that one error too";
+    Engine::Resources::Root({});
     std::filesystem::remove_all(folder);
 }
 

@@ -158,7 +158,10 @@ TEST_F(LifeCycle, HookExceptionIsLoggedAndTheFrameGoesOn) {
     go->AddComponent<Recorder>()->onUpdate = [](Recorder&) { throw std::out_of_range("bad index 7"); };
     go->AddComponent<Recorder>()->label = "next";
     runtime.Step();
-    EXPECT_EQ(log.Count(Engine::LogType::Exception, "std::out_of_range: bad index 7"), 1);
+    EXPECT_EQ(log.Count(Engine::LogType::Exception,
+                        "Runtime: Update of a (TestSupport.Recorder) threw std::out_of_range: bad index 7"),
+              1)
+        << "the line names the hook and the behaviour that threw";
     EXPECT_NE(std::find(journal().begin(), journal().end(), "next.Update"), journal().end());
     EXPECT_NE(std::find(journal().begin(), journal().end(), "next.LateUpdate"), journal().end());
 }

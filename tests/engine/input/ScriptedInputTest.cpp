@@ -1,4 +1,5 @@
 #include "engine/input/ScriptedInput.h"
+#include "engine/assets/AssetError.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
@@ -8,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 using namespace Engine;
 
@@ -25,11 +27,9 @@ struct Seen {
 std::vector<Seen> Replay(const std::string& text, int frames, bool* finished = nullptr) {
     Runtime runtime;
     InputSystem input;
-    ScriptedInput::Loaded loaded = ScriptedInput::Parse(text, "script.json");
-    EXPECT_TRUE(loaded.script) << loaded.error;
-    if (!loaded.script) return {};
-    ScriptedInput* script = loaded.script.get();
-    input.AddSource(std::move(loaded.script));
+    std::unique_ptr<ScriptedInput> loaded = ScriptedInput::Parse(text, "script.json");
+    ScriptedInput* script = loaded.get();
+    input.AddSource(std::move(loaded));
     std::vector<Seen> seen;
     for (int i = 0; i < frames; ++i) {
         runtime.Step();
@@ -101,10 +101,18 @@ std::string Events(std::size_t count) {
 
 class ScriptRefused : public ::testing::TestWithParam<BadScript> {};
 
+// The one error a script gives, or "" when it is read.
+std::string Refusal(const std::function<std::unique_ptr<ScriptedInput>()>& read) {
+    try {
+        return read() ? "" : "no script and no error";
+    } catch (const AssetError& e) {
+        return e.what();
+    }
+}
+
 TEST_P(ScriptRefused, WithTheFileAndThePlace) {
-    ScriptedInput::Loaded loaded = ScriptedInput::Parse(GetParam().text, "round.json");
-    EXPECT_FALSE(loaded.script);
-    EXPECT_EQ(loaded.error, GetParam().error);
+    EXPECT_EQ(Refusal([this] { return ScriptedInput::Parse(GetParam().text, "round.json"); }),
+              GetParam().error);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -151,11 +159,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "round.json: larger than the 4 MiB a script may hold"}));
 
 TEST(ScriptLimits, AScriptAtTheLimitsIsRead) {
-    EXPECT_TRUE(ScriptedInput::Parse(Events(100'000), "round.json").script);
-    EXPECT_TRUE(
-        ScriptedInput::Parse(R"({"events": [{"at": 0, "touch": "down", "position": [0, 0], "finger": 31}]})",
-                             "round.json")
-            .script);
+    EXPECT_TRUE(ScriptedInput::Parse(Events(100'000), "round.json"));
+    EXPECT_TRUE(ScriptedInput::Parse(
+        R"({"events": [{"at": 0, "touch": "down", "position": [0, 0], "finger": 31}]})", "round.json"));
 }
 
 TEST(ScriptFile, LoadsFromDiskAndNamesAFileThatIsMissing) {
@@ -164,15 +170,12 @@ TEST(ScriptFile, LoadsFromDiskAndNamesAFileThatIsMissing) {
         std::ofstream out(path);
         out << R"({"events": [{"at": 1, "key": "Return"}]})";
     }
-    ScriptedInput::Loaded loaded = ScriptedInput::Load(path.string());
-    EXPECT_TRUE(loaded.script) << loaded.error;
+    const auto load = [&] { return ScriptedInput::Load(path.string()); };
+    EXPECT_EQ(Refusal(load), "");
     std::ofstream(path) << R"({"events": [], "pad": ")" << std::string(5 << 20, ' ') << "\"}";
-    EXPECT_EQ(ScriptedInput::Load(path.string()).error,
-              path.string() + ": larger than the 4 MiB a script may hold");
+    EXPECT_EQ(Refusal(load), path.string() + ": larger than the 4 MiB a script may hold");
     std::filesystem::remove(path);
-    loaded = ScriptedInput::Load(path.string());
-    EXPECT_FALSE(loaded.script);
-    EXPECT_EQ(loaded.error, path.string() + ": cannot be read");
+    EXPECT_EQ(Refusal(load), path.string() + ": cannot be read");
 }
 
 } // namespace

@@ -66,7 +66,7 @@ TEST_F(Opening, RefusedLinksNeverReachTheBrowserAndAreLogged) {
     EXPECT_FALSE(Engine::Browser::OpenHttps("https://"));
     EXPECT_TRUE(Engine::Browser::OpenHttps("https://example.com/privacy?lang=en"));
     EXPECT_EQ(opener->Opened(), std::vector<std::string>{"https://example.com/privacy?lang=en"});
-    EXPECT_EQ(log.Count(Engine::LogType::Error, "Refused"), 4);
+    EXPECT_EQ(log.Count(Engine::LogType::Error, ": refused to open"), 4);
 }
 
 } // namespace

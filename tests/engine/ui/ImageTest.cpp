@@ -1,5 +1,6 @@
 #include "UiFixture.h"
 
+#include "engine/assets/AssetError.h"
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
@@ -188,9 +189,14 @@ TEST_F(Images, SpritesLoadFromPngAndBadFilesAreReportedByName) {
     for (const std::string& bad : {(folder / "missing.png").string(), broken, badShape, noSize}) {
         Engine::LogCapture log;
         const bool isShape = bad.ends_with(".shape");
-        EXPECT_EQ(isShape ? Engine::Sprites::LoadShape(bad) : Sprite::Load(bad), nullptr);
-        EXPECT_EQ(log.Count(Engine::LogType::Error), 1);
-        EXPECT_EQ(log.Count(Engine::LogType::Error, bad), 1);
+        try {
+            isShape ? Engine::Sprites::LoadShape(bad) : Sprite::Load(bad);
+            ADD_FAILURE() << bad << " was read";
+        } catch (const Engine::AssetError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(bad + ": ", 0), 0u)
+                << "the error names the file: " << e.what();
+        }
+        EXPECT_TRUE(log.Entries().empty()) << "the one error is the exception";
     }
     std::filesystem::remove_all(folder);
 

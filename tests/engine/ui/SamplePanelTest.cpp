@@ -119,12 +119,11 @@ TEST_F(SamplePanel, ShowsOverTheSceneAndAScriptedTapChangesTheLabel) {
     const Region panelRegion = OnScreen(Part("Panel"));
     // The tap lands on the button's centre in frame 3 and lifts in frame 4.
     const int cx = (buttonRegion.x0 + buttonRegion.x1) / 2, cy = (buttonRegion.y0 + buttonRegion.y1) / 2;
-    ScriptedInput::Loaded script =
+    std::unique_ptr<ScriptedInput> script =
         ScriptedInput::Parse(R"({"timing": "frames", "events": [{"at": 3, "touch": "tap", "position": [)" +
                                  std::to_string(cx) + ", " + std::to_string(cy) + "]}]}",
                              "tap.json");
-    ASSERT_TRUE(script.script);
-    input.AddSource(std::move(script.script));
+    input.AddSource(std::move(script));
 
     const auto before = Frame();
     ASSERT_EQ(before->width(), Width);

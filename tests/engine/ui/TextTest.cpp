@@ -1,5 +1,6 @@
 #include "UiFixture.h"
 
+#include "engine/assets/AssetError.h"
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/CanvasScaler.h"
@@ -201,13 +202,14 @@ TEST_F(Labels, GlyphsFollowTheCanvasScaleWhileLayoutStaysInUnits) {
 }
 
 TEST_F(Labels, AMissingFontIsReportedOnceAndTheLabelUsesTheDefault) {
-    Engine::LogCapture log;
-    auto missing = Font::Load("/nowhere/Missing.ttf");
-    EXPECT_EQ(missing, nullptr);
-    EXPECT_EQ(log.Count(Engine::LogType::Error), 1);
-    EXPECT_EQ(log.Count(Engine::LogType::Error, "/nowhere/Missing.ttf"), 1);
+    try {
+        Font::Load("/nowhere/Missing.ttf");
+        ADD_FAILURE() << "a missing font was read";
+    } catch (const Engine::AssetError& e) {
+        EXPECT_STREQ(e.what(), "/nowhere/Missing.ttf: font file not found");
+    }
     Text& label = Label("Level 1", {300, 100});
-    label.font(missing.get());
+    label.font(nullptr);
     EXPECT_EQ(label.font(), &font);
     EXPECT_EQ(Glyphs(label), 6);
 }

@@ -163,7 +163,9 @@ void Runner::Compact() {
     _compact = false;
     std::size_t kept = 0;
     for (Node* node : _active) {
-        if (node->nested) continue;
+        // Nested tweens leave with their sequence; one recycled above with its sequence (it was
+        // made and nested since the last compaction) must not stay, or it would be freed twice.
+        if (node->nested || !node->inUse) continue;
         if (node->killed) {
             Recycle(*node);
             continue;

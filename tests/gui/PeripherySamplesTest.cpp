@@ -49,10 +49,8 @@ protected:
         std::string list;
         for (const std::string& e : events)
             list += (list.empty() ? "" : ", ") + e;
-        ScriptedInput::Loaded script =
-            ScriptedInput::Parse(R"({"timing": "frames", "events": [)" + list + "]}", "periphery.json");
-        ASSERT_TRUE(script.script) << script.error;
-        input.AddSource(std::move(script.script));
+        input.AddSource(
+            ScriptedInput::Parse(R"({"timing": "frames", "events": [)" + list + "]}", "periphery.json"));
     }
     std::string When(int frames) const { return R"("at": )" + std::to_string(Frame() + frames); }
     std::string Tap(int frames, Point p) const {

@@ -197,6 +197,23 @@ TEST_F(SequenceTimeline, InnerTweenAnswersForItsSequenceAndIgnoresControl) {
     EXPECT_EQ(Tweens::ActiveCount(), 0);
 }
 
+// A sequence killed in the frame it was made (a pooled object spawned and put back at once) gives
+// its inner tweens back once: none of them lingers as a running tween, and the tweens made next
+// are each a tween of their own.
+TEST_F(SequenceTimeline, ASequenceKilledInTheFrameItWasMadeFreesItsTweensOnce) {
+    Sequence s = Tweens::CreateSequence();
+    s.Append(Tweens::LocalMoveX(tr(), 4, 1)).Join(Tweens::LocalMoveY(tr(), 2, 1));
+    s.Kill();
+    Run(0.25);
+    EXPECT_EQ(Tweens::ActiveCount(), 0);
+    Run(0.25);
+    std::vector<Tween> next;
+    for (int i = 0; i < 6; ++i)
+        next.push_back(Tweens::LocalMoveZ(tr(), static_cast<float>(i), 1));
+    Run(0.25);
+    EXPECT_EQ(Tweens::ActiveCount(), 6);
+}
+
 TEST_F(SequenceTimeline, RefusesToNestATweenTwiceOrASequenceInItself) {
     Tween t = Tweens::LocalMoveX(tr(), 4, 1);
     Sequence a = Tweens::CreateSequence();

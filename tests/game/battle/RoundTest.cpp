@@ -21,6 +21,7 @@
 #include "game/grid/CTank.h"
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -36,6 +37,7 @@ protected:
     void Start(const std::string& grid) {
         Engine::Screen::SetResolution(540, 960);
         Engine::PlayerPrefs::SetString("gridData", grid);
+        Engine::PlayerPrefs::SetInt("Titorial", 3); // past the tutorial: every buy button is offered
         Boot();
         for (int i = 0; i < 120; ++i)
             runtime.Step();
@@ -48,8 +50,12 @@ protected:
         return {p.x, p.y};
     }
     Vector2 OnButton(const std::string& name) const {
-        const auto corners =
-            Engine::GameObject::Find(name)->GetComponent<Engine::RectTransform>()->GetWorldCorners();
+        const Engine::GameObject* button = Engine::GameObject::Find(name);
+        if (!button) {
+            ADD_FAILURE() << "no active button " << name;
+            return {-1, -1};
+        }
+        const auto corners = button->GetComponent<Engine::RectTransform>()->GetWorldCorners();
         return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
     }
     void Touch(InputEvent::Kind kind, Vector2 at) {
@@ -76,6 +82,12 @@ protected:
                 sum += tank->moneyForKill;
         return sum;
     }
+    // What the end screen pays for a round of the level with that index, as the shipped economy says.
+    static float RoundReward(int level) {
+        const auto economy = nlohmann::json::parse(
+            std::ifstream(std::filesystem::path(TANKMERGE_ASSETS) / "Configs" / "EconomyConfig.json"));
+        return economy.at("levelRewards").at(level).get<float>();
+    }
     bool Finished() const { return !journal.empty() && journal.back().rfind("finished", 0) == 0; }
 
     Engine::InputSystem fingers;
@@ -97,6 +109,7 @@ TEST_F(Round, BoughtMergedAndFoughtToTheEndIsWon) {
     Drag(OnCell(0), OnCell(1));
     ASSERT_EQ(Cell(1).Level.Value(), 2) << "the two bought tanks merged";
     const float moneyAtFight = data()->Money.Value();
+    const float reward = RoundReward(data()->Level.Value());
     EXPECT_EQ(moneyAtFight, 15.0f - 5 - 7) << "the start money less the two prices";
     const float killMoney = KillMoney();
     ASSERT_GT(killMoney, 0.0f);
@@ -106,7 +119,7 @@ TEST_F(Round, BoughtMergedAndFoughtToTheEndIsWon) {
     int arrivals = 0;
     Column().OnSpot.Subscribe([&](const auto&) { ++arrivals; });
 
-    game()->FightClicked.Execute(); // what the game screen's Fight button raises
+    Tap(OnButton("Fight"));
     ASSERT_TRUE(runtime.RunUntil([this] { return Finished(); }, 120)) << "the round ends";
     EXPECT_EQ(journal, (std::vector<std::string>{"pre won", "finished won"}));
     EXPECT_EQ(arrivals,
@@ -115,7 +128,8 @@ TEST_F(Round, BoughtMergedAndFoughtToTheEndIsWon) {
     EXPECT_EQ(world()->CurrentLevel.Value()->battleContainer->enemiesList.Count(), 0);
     EXPECT_GE(Column().splinePercent.Value(), 0.95);
     EXPECT_NEAR(endedAt - reachedAt, 1.0f, 0.05f) << "won one second after 95 % of the path";
-    EXPECT_FLOAT_EQ(data()->Money.Value(), moneyAtFight + killMoney) << "every enemy paid its kill money";
+    EXPECT_FLOAT_EQ(data()->Money.Value(), moneyAtFight + killMoney + reward)
+        << "every enemy paid its kill money, and the end screen the round's reward";
     EXPECT_GT(Column().Hp.Value(), 0.0f);
     EXPECT_FLOAT_EQ(Engine::PlayerPrefs::GetFloat("Money"), data()->Money.Value());
     EXPECT_EQ(Engine::PlayerPrefs::GetInt("WinsAmount"), 1);
@@ -134,11 +148,13 @@ TEST_F(Round, AColumnTooWeakForTheEnemiesIsLost) {
     Engine::Screen::SetResolution(540, 960);
     Engine::PlayerPrefs::SetString(
         "gridData", R"({"otPriceId":0,"aoePriceId":0,"cellData":[{"id":1,"lvl":1,"type":0}]})");
+    Engine::PlayerPrefs::SetInt("Titorial", 3);
     Boot(true);
     for (int i = 0; i < 120; ++i)
         runtime.Step();
     Tap(OnButton("BuyOt"));
     const float moneyAtFight = data()->Money.Value();
+    const float reward = RoundReward(data()->Level.Value());
     EXPECT_EQ(moneyAtFight, 15.0f - 5);
     std::vector<Engine::Ref<CTank>> enemies; // the killed ones leave their spot's list
     for (const auto& spot : world()->CurrentLevel.Value()->battleContainer->EnemySpotsList)
@@ -147,7 +163,7 @@ TEST_F(Round, AColumnTooWeakForTheEnemiesIsLost) {
     int deaths = 0;
     Column().Die.Subscribe([&] { ++deaths; });
 
-    game()->FightClicked.Execute();
+    Tap(OnButton("Fight"));
     ASSERT_TRUE(runtime.RunUntil([this] { return Finished(); }, 120)) << "the round ends";
     EXPECT_EQ(journal, (std::vector<std::string>{"pre lost", "finished lost"}));
     EXPECT_GE(deaths, 1);
@@ -158,7 +174,8 @@ TEST_F(Round, AColumnTooWeakForTheEnemiesIsLost) {
     float paid = 0;
     for (const auto& tank : enemies)
         paid += tank->hitMoneyBuffer;
-    EXPECT_FLOAT_EQ(data()->Money.Value(), moneyAtFight + paid) << "every hit paid its share";
+    EXPECT_FLOAT_EQ(data()->Money.Value(), moneyAtFight + paid + reward)
+        << "every hit paid its share, and the end screen the round's reward";
     EXPECT_EQ(Engine::PlayerPrefs::GetInt("LosesAmount"), 1);
     EXPECT_EQ(Engine::PlayerPrefs::GetInt("WinsAmount"), 0);
 }

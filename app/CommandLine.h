@@ -1,6 +1,6 @@
 #pragma once
 // The game's command line: --headless, --frames N, --data-dir DIR, --assets DIR,
-// --screenshot FILE, --screenshot-every K DIR, --input-script FILE.
+// --screenshot FILE, --screenshot-every K DIR, --input-script FILE, --device-rating SCORE.
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +16,8 @@ struct CommandLine {
     long long screenshotEvery = 0;   // with screenshotDir: write every K-th frame
     std::string screenshotDir;
     std::string inputScript; // touches and keys to replay
+    // How capable the machine is, for the first run's quality choice (none: it cannot be rated).
+    std::optional<float> deviceRating;
 };
 
 struct ParseResult {

@@ -27,16 +27,20 @@ INSTANTIATE_TEST_SUITE_P(
                       BadArgs{{"--screenshot"}, "--screenshot needs a file"},
                       BadArgs{{"--input-script", ""}, "--input-script needs a file"},
                       BadArgs{{"--screenshot-every", "0", "/tmp/s"}, "a number of frames from 1"},
-                      BadArgs{{"--screenshot-every", "5"}, "needs a folder after the number"}));
+                      BadArgs{{"--screenshot-every", "5"}, "needs a folder after the number"},
+                      BadArgs{{"--device-rating"}, "--device-rating needs a score from 0"},
+                      BadArgs{{"--device-rating", "-1"}, "--device-rating needs a score from 0"},
+                      BadArgs{{"--device-rating", "fast"}, "--device-rating needs a score from 0"}));
 
 TEST(CommandLine, ReadsEveryOption) {
-    App::ParseResult r = App::ParseCommandLine(
-        {"--headless", "--frames", "120", "--data-dir", "/tmp/d", "--assets", "/tmp/a"});
+    App::ParseResult r = App::ParseCommandLine({"--headless", "--frames", "120", "--data-dir", "/tmp/d",
+                                                "--assets", "/tmp/a", "--device-rating", "250.5"});
     ASSERT_TRUE(r.options.has_value());
     EXPECT_TRUE(r.options->headless);
     EXPECT_EQ(r.options->frames, 120);
     EXPECT_EQ(r.options->dataDir, "/tmp/d");
     EXPECT_EQ(r.options->assetsDir, "/tmp/a");
+    EXPECT_EQ(r.options->deviceRating, 250.5f);
 }
 
 TEST(CommandLine, ReadsTheScreenshotAndScriptOptions) {
@@ -56,6 +60,7 @@ TEST(CommandLine, DefaultsWhenEmpty) {
     EXPECT_FALSE(r.options->headless);
     EXPECT_FALSE(r.options->frames.has_value());
     EXPECT_TRUE(r.options->dataDir.empty());
+    EXPECT_FALSE(r.options->deviceRating.has_value());
 }
 
 } // namespace

@@ -41,6 +41,7 @@ struct Located {
 
 struct State {
     std::filesystem::path root;
+    std::filesystem::path generated = ENGINE_GENERATED_CONTENT_DIR;
     Ref<GameObject> holder; // the inactive parent of every loaded template
     bool holderMade = false;
     std::unordered_map<std::string, Entry> assets;
@@ -102,10 +103,10 @@ std::string PathRule(std::string_view path) {
            std::string(path) + "\"";
 }
 
-// A link inside the folder must not lead out of it.
-bool InsideRoot(const State& s, const std::filesystem::path& file) {
+// A link inside a content folder must not lead out of it.
+bool InsideFolder(const std::filesystem::path& folder, const std::filesystem::path& file) {
     std::error_code error;
-    const std::filesystem::path base = std::filesystem::weakly_canonical(s.root, error);
+    const std::filesystem::path base = std::filesystem::weakly_canonical(folder, error);
     const std::filesystem::path real = std::filesystem::weakly_canonical(file, error);
     if (error) return false;
     auto baseEnd = base.end();
@@ -134,22 +135,34 @@ template <class Read> auto AtBoundary(const std::string& shown, Read read) {
     }
 }
 
-std::optional<Located> Locate(State& s, std::string_view path) {
-    if (s.root.empty()) throw AssetError("no assets folder: set it with Resources::Root");
+// The files that `path` names in one content folder, one per readable kind.
+std::vector<Located> FindIn(const State& s, const std::filesystem::path& folder, std::string_view path) {
     std::vector<Located> found;
     auto consider = [&](const std::string& extension, const Resources::Loader* loader) {
         std::string relative = std::string(path) + extension;
-        std::filesystem::path file = s.root / relative;
+        std::filesystem::path file = folder / relative;
         if (IsFile(file, Shown(s, relative))) found.push_back({std::move(file), std::move(relative), loader});
     };
     consider(".json", nullptr);
     for (const auto& [extension, loader] : s.loaders)
         consider(extension, &loader);
+    return found;
+}
+
+// The assets folder first; what it lacks may be content the build made.
+std::optional<Located> Locate(State& s, std::string_view path) {
+    if (s.root.empty()) throw AssetError("no assets folder: set it with Resources::Root");
+    const std::filesystem::path* folder = &s.root;
+    std::vector<Located> found = FindIn(s, s.root, path);
+    if (found.empty() && !s.generated.empty()) {
+        folder = &s.generated;
+        found = FindIn(s, s.generated, path);
+    }
     if (found.empty()) return std::nullopt;
     if (found.size() > 1)
         throw AssetError("resource path \"" + std::string(path) + "\" names both " +
                          Shown(s, found[0].relative) + " and " + Shown(s, found[1].relative));
-    if (!InsideRoot(s, found.front().file))
+    if (!InsideFolder(*folder, found.front().file))
         throw AssetError(Shown(s, found.front().relative) + ": leads outside the assets folder");
     return found.front();
 }
@@ -347,6 +360,16 @@ const std::filesystem::path& Root() {
     return Content().root;
 }
 
+void GeneratedRoot(std::filesystem::path folder) {
+    State& s = Content();
+    s.Forget();
+    s.generated = std::move(folder);
+}
+
+const std::filesystem::path& GeneratedRoot() {
+    return Content().generated;
+}
+
 Object* Load(std::string_view path, const TypeInfo& type) {
     Detail::CheckResourcePath(path);
     return Match(LoadAny(path), type);
@@ -409,7 +432,7 @@ StagedObjects StageObjectsFile(std::string_view path) {
     if (s.root.empty()) throw AssetError("no assets folder: set it with Resources::Root");
     const std::filesystem::path file = s.root / relative;
     if (!IsFile(file, shown)) throw AssetError(shown + ": no such file");
-    if (!InsideRoot(s, file)) throw AssetError(shown + ": leads outside the assets folder");
+    if (!InsideFolder(s.root, file)) throw AssetError(shown + ": leads outside the assets folder");
     const Json json = ParseFile(file, shown);
     Reading reading(s, std::string(path)); // a template that it places cannot place it again
     StagedObjects staged;

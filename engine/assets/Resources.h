@@ -59,9 +59,13 @@
 
 namespace Engine::Resources {
 
-// ---- Where content lives. Setting the folder forgets every loaded asset.
+// ---- Where content lives. Setting a folder forgets every loaded asset.
 void Root(std::filesystem::path folder);
 const std::filesystem::path& Root();
+// Content the build makes (the synthesised sounds) lives outside the source tree, in this folder
+// (by default the build's own); a path the assets folder lacks is looked for there. Empty: none.
+void GeneratedRoot(std::filesystem::path folder);
+const std::filesystem::path& GeneratedRoot();
 
 // ---- Loading: the asset at `path` as a T (a template's root object or a component on that root,
 // a config asset, an asset of a registered kind); null when there is none or it is not a T.

@@ -126,10 +126,15 @@ private:
     void Acquire() {
         if (_control) ++_control->handles;
     }
+// g++ 12 at -O3 reports the handle count read after a delete on paths where the count kept the
+// block alive (a false positive the sanitised build checks for real); only here is it silenced.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuse-after-free"
     void Release() {
         Detail::ObjectControl* control = std::exchange(_control, nullptr);
         if (control && --control->handles == 0 && !control->object) delete control;
     }
+#pragma GCC diagnostic pop
     Detail::ObjectControl* _control = nullptr;
     T* _ptr = nullptr;
 };

@@ -27,7 +27,7 @@ TEST(GameSounds, EverySynthesisedEffectLoadsAsShortStereoSoundAtFullLevel) {
         {"shot", {0.1f, 0.25f}},   {"hit", {0.08f, 0.15f}},  {"explosion", {0.7f, 1.0f}},
         {"win", {0.9f, 1.3f}},     {"lose", {0.8f, 1.2f}}};
     std::map<std::string, bool> found;
-    for (const auto& entry : std::filesystem::directory_iterator(TANKMERGE_ASSETS "/Sounds")) {
+    for (const auto& entry : std::filesystem::directory_iterator(TANKMERGE_GENERATED "/Sounds")) {
         if (entry.path().extension() != ".wav") continue;
         Engine::LogCapture log;
         auto clip = AudioClip::LoadWav(entry.path().string());

@@ -15,7 +15,7 @@ TEST(SdlMixerDevice, HeadlessRunsPlayThroughTheDummyDriver) {
     ASSERT_TRUE(device.IsOpen());
     EXPECT_EQ(std::string(device.DriverName()), "dummy");
 
-    auto clip = Engine::AudioClip::LoadWav(TANKMERGE_ASSETS "/Sounds/win.wav");
+    auto clip = Engine::AudioClip::LoadWav(TANKMERGE_GENERATED "/Sounds/win.wav");
     ASSERT_TRUE(clip);
     const auto voice = device.Play(*clip, 0.5f, true);
     ASSERT_NE(voice, 0u);

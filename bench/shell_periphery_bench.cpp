@@ -4,7 +4,6 @@
 // worth of extra targets on top (images, texts and renderers, a hundred of each, half of them
 // matching an entry). Two schemes in turn, so that every set is a change.
 #include "app/AppManagers/MColorSchemes.h"
-#include "app/AppManagers/MGame.h"
 #include "app/Configs/ColorSchemesConfig.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/PlayerPrefs.h"
@@ -29,7 +28,6 @@
 namespace {
 
 using Quarvin::Ostrand::AppManagers::MColorSchemes;
-using Quarvin::Ostrand::AppManagers::MGame;
 using Selvane::Common::ManagersCore::Managers;
 
 // The game's content, with a template of extra targets beside it, and a data folder of its own.
@@ -89,13 +87,12 @@ void Apply(benchmark::State& state, bool extraTargets) {
     Engine::Resources::Root(content.folder / "content");
     Engine::ProjectSettings::Apply();
     Engine::SceneManager::LoadScene("Loading");
-    const bool started = runtime.RunUntil(
-        [] {
-            MGame* game = Managers::Resolve<MGame>();
-            return game && game->ActiveGameplay.Value();
-        },
-        10);
-    if (!started) state.SkipWithError("no round started");
+    // Until the first level is in its scheme.
+    auto inScheme = [] {
+        return Managers::Resolve<MColorSchemes>() &&
+               Managers::Resolve<MColorSchemes>()->CurrentScheme.Value();
+    };
+    if (!runtime.RunUntil(inScheme, 10)) state.SkipWithError("no level was given a scheme");
     if (extraTargets) {
         Engine::Instantiate(*Engine::Resources::Load<Engine::GameObject>("Prefabs/SchemeTargets"));
         runtime.Step();
@@ -119,15 +116,8 @@ void Apply(benchmark::State& state, bool extraTargets) {
     Engine::Debug::LogEnabled(true);
 }
 
-void BM_ApplySchemeToTheFirstLevel(benchmark::State& state) {
-    Apply(state, false);
-}
-BENCHMARK(BM_ApplySchemeToTheFirstLevel)->Unit(benchmark::kMicrosecond);
-
-void BM_ApplySchemeToALevelWith300MoreTargets(benchmark::State& state) {
-    Apply(state, true);
-}
-BENCHMARK(BM_ApplySchemeToALevelWith300MoreTargets)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Apply, TheFirstLevel, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Apply, TheFirstLevelWith300MoreTargets, true)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

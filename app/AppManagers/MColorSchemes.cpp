@@ -10,6 +10,8 @@
 #include "engine/render/RenderSettings.h"
 #include "framework/common/Managers.h"
 
+#include <utility>
+
 ENGINE_REGISTER(Quarvin::Ostrand::AppManagers::MColorSchemes);
 ENGINE_SERIALIZABLE(Engine::Ref<Quarvin::Ostrand::Configs::ColorSchemesConfig>, Engine::Ref<Engine::Light>);
 
@@ -24,17 +26,18 @@ void MColorSchemes::Describe(Engine::TypeBuilder<MColorSchemes>& type) {
 }
 
 bool MColorSchemes::ReferencesStated() {
+    const std::pair<bool, const char*> references[] = {
+        {bool(_schemesConfig), "[MColorSchemes]: ColorSchemesConfig is not stated"},
+        {bool(_directionalLight), "[MColorSchemes]: DirectionalLight is not stated"},
+        {bool(_data), "[MColorSchemes]: MData is not registered"},
+        {bool(_game), "[MColorSchemes]: MGame is not registered"},
+        {bool(_world), "[MColorSchemes]: MWorld is not registered"}};
     bool stated = true;
-    auto check = [&stated](bool present, const char* line) {
-        if (present) return;
-        Engine::Debug::LogError(line);
+    for (const auto& [present, error] : references) {
+        if (present) continue;
+        Engine::Debug::LogError(error);
         stated = false;
-    };
-    check(bool(_schemesConfig), "[MColorSchemes]: ColorSchemesConfig is not stated");
-    check(bool(_directionalLight), "[MColorSchemes]: DirectionalLight is not stated");
-    check(bool(_data), "[MColorSchemes]: MData is not registered");
-    check(bool(_game), "[MColorSchemes]: MGame is not registered");
-    check(bool(_world), "[MColorSchemes]: MWorld is not registered");
+    }
     return stated;
 }
 

@@ -6,7 +6,10 @@
 #include "game/grid/CCell.h"
 #include "game/grid/CTank.h"
 #include "game/grid/CTankLevel.h"
+#include "game/grid/CTutorial.h"
+#include "game/grid/CUiBuyBtn.h"
 #include "ui/CTankLevelView.h"
+#include "ui/GameScreen.h"
 
 namespace {
 
@@ -87,6 +90,39 @@ TEST_F(GridRecords, ATankIsOnACellOnlyWhileTheCellExistsAndABossOnlyByItsType) {
         tank->unitType.Value(type);
         EXPECT_EQ(tank->IsBoss(), boss);
     }
+}
+
+TEST_F(GridRecords, TheTutorialFindsTheScreenAroundItAndIsReadyBeforeItRegisters) {
+    Engine::GameObject* screen = Object("GameScreen");
+    screen->AddComponent<Engine::RectTransform>();
+    screen->AddComponent<Quarvin::Ostrand::Gui::GameScreen>();
+    Engine::GameObject* panel = Object("Panel", screen);
+    panel->AddComponent<Engine::RectTransform>();
+    Engine::GameObject* go = Object("Tutorial", panel);
+    go->AddComponent<Engine::RectTransform>();
+    CTutorial* tutorial = go->AddComponent<CTutorial>();
+    Bring(screen);
+    EXPECT_EQ(tutorial->parent, screen->GetComponent<Engine::RectTransform>());
+    EXPECT_EQ(tutorial->Entity(), nullptr) << "not started, so no system has seen it";
+    int raised = 0;
+    for (Engine::ReactiveCommand<>* command : {&tutorial->ConditionCompleted, &tutorial->State1,
+                                               &tutorial->State2, &tutorial->State3, &tutorial->State4})
+        command->Subscribe([&] { ++raised; }).AddTo(tutorial->roundDisp);
+    for (Engine::ReactiveCommand<>* command : {&tutorial->ConditionCompleted, &tutorial->State1,
+                                               &tutorial->State2, &tutorial->State3, &tutorial->State4})
+        command->Execute();
+    EXPECT_EQ(raised, 5) << "roundDisp is live and holds them";
+    EXPECT_EQ(tutorial->roundDisp.Count(), 5);
+}
+
+TEST_F(GridRecords, ATutorialOutsideAnyScreenHasNoParentAndABuyButtonStartsColored) {
+    Engine::GameObject* go = Object("Tutorial");
+    CTutorial* tutorial = go->AddComponent<CTutorial>();
+    CUiBuyBtn* button = go->AddComponent<CUiBuyBtn>();
+    Bring(go);
+    EXPECT_FALSE(tutorial->parent);
+    EXPECT_EQ(button->state.Value(), Quarvin::Ostrand::DataContainers::EUpgradeBtnState::colored);
+    EXPECT_EQ(Engine::Types::Find("CUiBuyBtn"), &CUiBuyBtn::StaticType());
 }
 
 } // namespace

@@ -14,6 +14,14 @@ std::optional<long long> Count(const std::string& text, long long min) {
     return n;
 }
 
+// A number from 0 up, or nothing.
+std::optional<float> Score(const std::string& text) {
+    float score = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), score);
+    if (ec != std::errc() || end != text.data() + text.size() || !(score >= 0)) return std::nullopt;
+    return score;
+}
+
 } // namespace
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -45,6 +53,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             const std::optional<long long> pixels = v ? Count(*v, 0) : std::nullopt;
             if (!pixels || *pixels > 100000) return {std::nullopt, "--notch needs a number of pixels"};
             options.notch = static_cast<int>(*pixels);
+        } else if (arg == "--device-rating") {
+            const std::string* v = value();
+            options.deviceRating = v ? Score(*v) : std::nullopt;
+            if (!options.deviceRating) return {std::nullopt, "--device-rating needs a score from 0"};
         } else if (arg == "--screenshot-every") {
             const std::string* k = value();
             const std::optional<long long> every = k ? Count(*k, 1) : std::nullopt;
@@ -66,6 +78,7 @@ std::string Usage(const std::string& program) {
     return "usage: " + program +
            " [--headless] [--frames N] [--data-dir DIR] [--assets DIR] [--screenshot FILE]\n"
            "       [--screenshot-every K DIR] [--input-script FILE] [--notch N]\n"
+           "       [--device-rating SCORE]\n"
            "  --headless              run without a window, on a simulated clock\n"
            "  --frames N              stop after N frames\n"
            "  --data-dir DIR          keep saved progress in DIR (default $XDG_DATA_HOME/tankmerge)\n"
@@ -73,7 +86,8 @@ std::string Usage(const std::string& program) {
            "  --screenshot FILE       write the last frame to FILE as a PNG\n"
            "  --screenshot-every K DIR  write every K-th frame into DIR\n"
            "  --input-script FILE     replay the touches and keys of a JSON script\n"
-           "  --notch N               keep the interface out of the top N pixels, as a phone's notch\n";
+           "  --notch N               keep the interface out of the top N pixels, as a phone's notch\n"
+           "  --device-rating SCORE   how capable this machine is, for the first run's graphics quality\n";
 }
 
 std::string EveryFramePath(const std::string& dir, long long frame) {

@@ -1,6 +1,7 @@
 #pragma once
 // The game's command line: --headless, --frames N, --data-dir DIR, --assets DIR,
-// --screenshot FILE, --screenshot-every K DIR, --input-script FILE, --notch N.
+// --screenshot FILE, --screenshot-every K DIR, --input-script FILE, --notch N,
+// --device-rating SCORE.
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,8 @@ struct CommandLine {
     std::string screenshotDir;
     std::string inputScript; // touches and keys to replay
     int notch = 0;           // pixels along the top kept out of the safe area, as a phone's notch
+    // How capable the machine is, for the first run's quality choice (none: it cannot be rated).
+    std::optional<float> deviceRating;
 };
 
 struct ParseResult {

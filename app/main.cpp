@@ -19,6 +19,7 @@
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/services/Analytics.h"
+#include "engine/services/DeviceRating.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/SafeArea.h"
 #include "framework/studio/CoroutineManager.h"
@@ -139,6 +140,8 @@ int Run(const App::CommandLine& options) {
                                                   : Engine::SdlMixerDevice::Output::Speakers);
     const std::filesystem::path dataFolder = Engine::DataFolder::Resolve(options.dataDir);
     Engine::PlayerPrefs::Open(dataFolder);
+    // A desktop cannot rate itself: the quality of a first run comes from the score it is given.
+    if (options.deviceRating) Engine::DeviceRating::SetScore(*options.deviceRating);
     // The level events go to a file of JSON lines in the data folder; nothing leaves the machine.
     Engine::Analytics::Install(std::make_shared<Engine::FileAnalytics>(dataFolder));
     StopOnSignals();

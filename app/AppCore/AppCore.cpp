@@ -3,6 +3,7 @@
 #include "app/AppCore/AppParameters.h"
 #include "app/AppManagers/MGame.h"
 #include "app/AppManagers/MWorld.h"
+#include "app/GameGraphics/CQM.h"
 #include "engine/assets/PlayerPrefs.h"
 #include "engine/async/Delay.h"
 #include "engine/core/GameObject.h"
@@ -13,6 +14,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/services/Analytics.h"
 #include "framework/common/Managers.h"
+#include "framework/common/Modules.h"
 #include "framework/ecs/Singleton.h"
 #include "framework/ecs/Systems.h"
 #include "gui/MGui.h"
@@ -59,8 +61,15 @@ void AppCore::SetAppParameters() {
     Engine::Debug::LogEnabled(false);
 }
 
+// The scene's quality level applies before anything is drawn at it.
+void AppCore::ApplyQuality() {
+    const auto quality = Selvane::Common::Modules::Modules::All.Resolve<GameGraphics::CQM>();
+    if (quality && quality->QualityManager.Value()) quality->QualityManager.Value()->InitManager();
+}
+
 Engine::Task<> AppCore::StartUp() {
     SetAppParameters();
+    ApplyQuality();
     co_await Managers::AllManagersRegistration();
     co_await Tarnix::Core::Systems::AllSystemsInitialization();
     if (AppParameters::LoadLevelInMenu) {

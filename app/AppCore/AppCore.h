@@ -4,7 +4,8 @@
 // start-up, loads the first level when levels load before the round (a failing load is logged
 // and start-up goes on without it), reports AppInitialized (the loader then fades out), fades the
 // interface in at once and out over 0.5 s after 0.5 s, opens the persistent top panel and launches
-// the first round. Outside debug builds it first switches multi-touch and the engine's log off.
+// the first round. Outside debug builds it first switches multi-touch and the engine's log off;
+// then it applies the quality level of the scene's quality manager, if it has one.
 // When the application goes to the background it writes the saved data at once.
 #include "engine/async/Task.h"
 #include "engine/core/Component.h"
@@ -27,6 +28,7 @@ protected:
 
 private:
     static void SetAppParameters();
+    static void ApplyQuality();
     Engine::Task<> StartUp();
 };
 

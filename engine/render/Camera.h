@@ -4,9 +4,11 @@
 // it shows, in depth order with the other enabled cameras, into its target texture or onto the
 // screen. It looks along its transform's forward (+z), y up, x right.
 //
-// Screen points are pixels of the camera's target (the screen unless a texture is set), counted
-// from the bottom-left corner; their z is the distance in front of the camera along its view
-// axis. Conversions hold without a GL device (they read the screen size from Screen).
+// Screen points are pixels of the screen, counted from the bottom-left corner; their z is the
+// distance in front of the camera along its view axis. A camera that draws into a texture draws
+// the view the screen would show at the texture's size (a scene drawn at a lower resolution and
+// then stretched over the screen), so a touch converts the same way whatever it draws into.
+// Conversions hold without a GL device (they read the screen size from Screen).
 #include "engine/core/Component.h"
 #include "engine/core/Listeners.h"
 #include "engine/core/Math.h"
@@ -58,7 +60,7 @@ public:
     // Called just before this camera draws, each frame (effects move targets and blit here).
     Listeners& OnPreRender() { return _onPreRender; }
 
-    // ---- Sizes and matrices
+    // ---- Sizes and matrices (the pixels of the target: the texture when one is set)
     int pixelWidth() const;
     int pixelHeight() const;
     float aspect() const;

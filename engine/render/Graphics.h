@@ -1,6 +1,7 @@
 #pragma once
 // Drawing outside cameras, shader-wide values and screen capture. Without a GL device (a null
 // render system or none) Blit and WarmUp do nothing and a capture is refused with one error.
+#include "engine/assets/ScriptableObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/render/Fwd.h"
@@ -25,9 +26,10 @@ void CaptureScreenshot(const std::string& path);
 } // namespace ScreenCapture
 
 // The renderer's shader programs as one collection: warming it compiles them all now, so the
-// first frames do not stutter.
-class ShaderVariantCollection final : public Object {
-    ENGINE_TYPE(ShaderVariantCollection, Object)
+// first frames do not stutter. Content refers to one as a config asset:
+// {"class": "Engine.ShaderVariantCollection"}.
+class ShaderVariantCollection final : public ScriptableObject {
+    ENGINE_TYPE(ShaderVariantCollection, ScriptableObject)
 public:
     bool isWarmedUp() const;
     void WarmUp();

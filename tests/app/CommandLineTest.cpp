@@ -30,17 +30,22 @@ INSTANTIATE_TEST_SUITE_P(
                       BadArgs{{"--screenshot-every", "5"}, "needs a folder after the number"},
                       BadArgs{{"--notch"}, "--notch needs a number of pixels"},
                       BadArgs{{"--notch", "-40"}, "--notch needs a number of pixels"},
-                      BadArgs{{"--notch", "999999999"}, "--notch needs a number of pixels"}));
+                      BadArgs{{"--notch", "999999999"}, "--notch needs a number of pixels"},
+                      BadArgs{{"--device-rating"}, "--device-rating needs a score from 0"},
+                      BadArgs{{"--device-rating", "-1"}, "--device-rating needs a score from 0"},
+                      BadArgs{{"--device-rating", "fast"}, "--device-rating needs a score from 0"}));
 
 TEST(CommandLine, ReadsEveryOption) {
-    App::ParseResult r = App::ParseCommandLine(
-        {"--headless", "--frames", "120", "--data-dir", "/tmp/d", "--assets", "/tmp/a", "--notch", "60"});
+    App::ParseResult r =
+        App::ParseCommandLine({"--headless", "--frames", "120", "--data-dir", "/tmp/d", "--assets", "/tmp/a",
+                               "--notch", "60", "--device-rating", "250.5"});
     ASSERT_TRUE(r.options.has_value());
     EXPECT_EQ(r.options->notch, 60);
     EXPECT_TRUE(r.options->headless);
     EXPECT_EQ(r.options->frames, 120);
     EXPECT_EQ(r.options->dataDir, "/tmp/d");
     EXPECT_EQ(r.options->assetsDir, "/tmp/a");
+    EXPECT_EQ(r.options->deviceRating, 250.5f);
 }
 
 TEST(CommandLine, ReadsTheScreenshotAndScriptOptions) {
@@ -60,6 +65,7 @@ TEST(CommandLine, DefaultsWhenEmpty) {
     EXPECT_FALSE(r.options->headless);
     EXPECT_FALSE(r.options->frames.has_value());
     EXPECT_TRUE(r.options->dataDir.empty());
+    EXPECT_FALSE(r.options->deviceRating.has_value());
 }
 
 } // namespace

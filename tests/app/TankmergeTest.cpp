@@ -191,6 +191,25 @@ TEST_F(Program, AHeadlessRunStopsCleanlyOnSigintAndSigterm) {
     }
 }
 
+// A machine rated between the game's Medium and High thresholds starts at High and keeps it; one
+// that is not rated starts at Low.
+TEST_F(Program, TheFirstRunsQualityComesFromTheDeviceRatingAndIsKept) {
+    auto stored = [this] {
+        std::stringstream text;
+        text << std::ifstream(dir / "data" / "prefs.json").rdbuf();
+        const std::string prefs = text.str();
+        const std::size_t at = prefs.find("\"qualitySettings\":");
+        return at == std::string::npos ? std::string("none") : prefs.substr(at + 18, 1);
+    };
+    ASSERT_EQ(Tankmerge(dir, "--headless --frames 3 --device-rating 250").exitCode, 0);
+    EXPECT_EQ(stored(), "2");
+    ASSERT_EQ(Tankmerge(dir, "--headless --frames 3 --device-rating 50").exitCode, 0);
+    EXPECT_EQ(stored(), "2") << "chosen once per device";
+    fs::remove_all(dir / "data");
+    ASSERT_EQ(Tankmerge(dir, "--headless --frames 3").exitCode, 0);
+    EXPECT_EQ(stored(), "0");
+}
+
 TEST_F(Program, WrongArgumentsGiveTheUsageAndExitCodeTwo) {
     const Outcome run = Tankmerge(dir, "--screenshot-every x");
     EXPECT_EQ(run.exitCode, 2);

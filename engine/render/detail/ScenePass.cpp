@@ -7,6 +7,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/detail/InterfaceBatcher.h"
@@ -72,7 +73,7 @@ void ScenePass::Draw(Camera& camera, const Target& target, FrameStats& stats) {
     BuildCalls();
     DrawOpaque(frame, stats);
     if (sky) DrawSky(frame, *sky);
-    if (target.hasDepth && !_casters.empty()) DrawShadows(frame, stats);
+    if (target.hasDepth && !_casters.empty() && QualitySettings::shadows()) DrawShadows(frame, stats);
     DrawBlended(frame, stats);
     DrawWorldInterface(camera, frame, stats);
     glDepthMask(GL_TRUE);

@@ -50,6 +50,18 @@ TEST_F(Cameras, APointStraightAheadIsTheScreenCentreAndAxesKeepTheirSides) {
     ExpectNear(cam->WorldToScreenPoint({-2.8125f, -5, 3}), {0, 0, 3});
 }
 
+TEST_F(Cameras, OneDrawingIntoASmallerTextureConvertsScreenPointsAsOneDrawingToTheScreen) {
+    Camera* screen = Make("screen", {1, 2, -3}, {20, 10, 0});
+    Camera* lowRes = Make("low", {1, 2, -3}, {20, 10, 0});
+    RenderTexture half(270, 480, 24);
+    lowRes->targetTexture(&half);
+    for (const Vector3 world : {Vector3(0, 0, 5), Vector3(2, -1, 8), Vector3(-3, 1, 4)})
+        ExpectNear(lowRes->WorldToScreenPoint(world), screen->WorldToScreenPoint(world));
+    const Ray a = screen->ScreenPointToRay({400, 100, 0}), b = lowRes->ScreenPointToRay({400, 100, 0});
+    ExpectNear(a.origin, b.origin);
+    ExpectNear(a.direction, b.direction);
+}
+
 struct RoundTrip {
     const char* name;
     Vector3 position, euler;
@@ -113,7 +125,6 @@ TEST_F(Cameras, ATargetTextureSetsThePixelSize) {
     RenderTexture half(270, 480, 24);
     cam->targetTexture(&half);
     EXPECT_EQ(cam->pixelWidth(), 270);
-    ExpectNear(cam->WorldToScreenPoint({0, 0, 10}), {135, 240, 10});
     EXPECT_TRUE(half.Create()) << "the null device pretends to make targets";
     Screen::SetResolution(1080, 1920);
     cam->targetTexture(nullptr);

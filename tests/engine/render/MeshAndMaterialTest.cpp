@@ -137,11 +137,34 @@ TEST_F(Renderers, AMeshFilterBuildsFromItsRecipeAndSaysWhenItCannot) {
 
 TEST(Quality, LevelsAreTheProjectsFourAndOutOfRangeIsRefused) {
     EXPECT_EQ(QualitySettings::names(), (std::vector<std::string>{"Low", "Medium", "High", "Ultra"}));
+    EXPECT_EQ(QualitySettings::antiAliasing(), 0) << "before a level is selected";
+    EXPECT_TRUE(QualitySettings::shadows());
     QualitySettings::SetQualityLevel(2);
     QualitySettings::SetQualityLevel(7);
     QualitySettings::SetQualityLevel(-1);
     EXPECT_EQ(QualitySettings::GetQualityLevel(), 2);
     QualitySettings::SetQualityLevel(0);
 }
+
+struct LevelCase {
+    int index;
+    int antiAliasing;
+    bool shadows;
+};
+class QualityLevels : public ::testing::TestWithParam<LevelCase> {};
+
+TEST_P(QualityLevels, SelectingOneSetsItsMultisamplingAndShadows) {
+    QualitySettings::shadows(!GetParam().shadows);
+    QualitySettings::antiAliasing(8);
+    QualitySettings::SetQualityLevel(GetParam().index);
+    EXPECT_EQ(QualitySettings::antiAliasing(), GetParam().antiAliasing);
+    EXPECT_EQ(QualitySettings::shadows(), GetParam().shadows);
+    QualitySettings::antiAliasing(3);
+    EXPECT_EQ(QualitySettings::antiAliasing(), 2) << "set on its own, rounded down to a sample count";
+    EXPECT_EQ(QualitySettings::GetQualityLevel(), GetParam().index);
+}
+INSTANTIATE_TEST_SUITE_P(Project, QualityLevels,
+                         ::testing::Values(LevelCase{0, 0, false}, LevelCase{1, 0, true},
+                                           LevelCase{2, 2, true}, LevelCase{3, 4, true}));
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Light.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSettings.h"
 
 #include <filesystem>
@@ -68,6 +69,11 @@ TEST_F(Rendering, TheSunLightsFacesTowardsItAndShadowsTheGround) {
     light->shadows(LightShadows::Hard);
     cube->castShadows(false);
     EXPECT_TRUE(Near(at(*Frame(), east), sunny));
+    cube->castShadows(true);
+    QualitySettings::SetQualityLevel(0);
+    EXPECT_TRUE(Near(at(*Frame(), east), sunny)) << "the lowest quality level draws no shadows";
+    QualitySettings::SetQualityLevel(1);
+    EXPECT_LT(Brightness(at(*Frame(), east)), Brightness(sunny) * 0.75f);
 }
 
 struct FogCase {

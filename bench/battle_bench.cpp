@@ -1,6 +1,7 @@
 // Hot paths of the battle, on the game scene as it starts (shipped content, manual clock):
 // 200 bullets in flight over both sides' tanks with their contact tests, with the frame's heap
-// allocations counted once the pools are warm; and one shot's registration.
+// allocations counted once the pools are warm; one shot's registration; and a whole battle frame
+// of a full grid fighting the largest spot.
 #include "app/AppManagers/MConfig.h"
 #include "app/AppManagers/MGame.h"
 #include "app/AppManagers/MWorld.h"
@@ -21,8 +22,11 @@
 #include "engine/ui/EventSystem.h"
 #include "framework/common/MPool.h"
 #include "framework/common/Managers.h"
+#include "game/battle/CBattleContainer.h"
 #include "game/battle/CBullet.h"
+#include "game/battle/CEnemySpot.h"
 #include "game/battle/CHealth.h"
+#include "game/battle/CPlayer.h"
 #include "game/grid/CTank.h"
 
 #include <benchmark/benchmark.h>
@@ -31,6 +35,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <new>
 #include <vector>
@@ -63,13 +68,15 @@ using Quarvin::Ostrand::DataContainers::ESide;
 using Selvane::Common::ManagersCore::Managers;
 
 // The game started as the player starts it, up to its first round, with its saved data in a
-// folder of its own; the log is off, as the studio logger keeps it in play.
+// folder of its own, which `saved` may fill first; the log is off, as the studio logger keeps it
+// in play.
 class Game {
 public:
-    Game() {
+    explicit Game(const std::function<void()>& saved = nullptr) {
         folder = std::filesystem::temp_directory_path() / ("battle-bench-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder);
         Engine::PlayerPrefs::Open(folder);
+        if (saved) saved();
         Engine::Analytics::Install(std::make_shared<Engine::RecordingAnalytics>());
         Engine::Haptics::Install(std::make_shared<Engine::RecordingHaptics>());
         Engine::GameObject* events = Engine::GameObject::Create("EventSystem");
@@ -208,6 +215,54 @@ void ShotsAndHits(benchmark::State& state) {
     state.counters["inFlight"] = game.level->Bullets.Count();
 }
 BENCHMARK(ShotsAndHits)->Unit(benchmark::kMicrosecond);
+
+// One frame of the whole battle logic (no drawing): a full grid of twelve level 4 tanks stopped
+// at the largest spot of the shipped levels (four enemies, the first spot of the third level),
+// every tank searching, aiming and firing, with the bullets, hits, hit points, bars, hit texts and
+// effects of a steady fight. Both sides get hit points they cannot lose in the run.
+void BattleFrame(benchmark::State& state) {
+    Game game([] {
+        std::string cells;
+        for (int id = 0; id < 12; ++id)
+            cells += (cells.empty() ? "" : ",") + std::string(R"({"id":)") + std::to_string(id) +
+                     R"(,"lvl":4,"type":)" + std::to_string(id % 2) + "}";
+        Engine::PlayerPrefs::SetString("gridData",
+                                       R"({"otPriceId":0,"aoePriceId":0,"cellData":[)" + cells + "]}");
+        Engine::PlayerPrefs::SetInt("Level", 2);
+    });
+    CBattleContainer& bc = *game.level->battleContainer;
+    CPlayer& column = *game.level->player;
+    bool arrived = false;
+    column.OnSpot.Subscribe([&arrived](const auto&) { arrived = true; });
+    game.runtime.RunFrames(60);
+    Managers::Resolve<Quarvin::Ostrand::AppManagers::MGame>()->FightClicked.Execute();
+    const auto endless = [&] {
+        column.MaxHp.Value(1e9f);
+        column.Hp.Value(1e9f);
+        for (const auto& enemy : bc.enemiesList) {
+            enemy->health->MaxHp.Value(1e9f);
+            enemy->health->Hp.Value(1e9f);
+        }
+    };
+    endless();
+    game.runtime.RunUntil([&] { return arrived; }, 30);
+    game.runtime.RunFrames(600); // every tank has found its target and fires on its cadence
+    endless();
+    const long long before = allocations.load(std::memory_order_relaxed);
+    long long frames = 0;
+    for (auto _ : state) {
+        game.runtime.Step();
+        ++frames;
+    }
+    state.counters["allocs/frame"] =
+        static_cast<double>(allocations.load(std::memory_order_relaxed) - before) /
+        static_cast<double>(frames);
+    state.counters["arrived"] = arrived ? 1 : 0;
+    state.counters["players"] = bc.playersList.Count();
+    state.counters["enemies"] = bc.enemiesList.Count();
+    state.counters["inFlight"] = game.level->Bullets.Count();
+}
+BENCHMARK(BattleFrame)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -107,7 +107,8 @@ public:
         std::filesystem::remove_all(folder);
     }
 
-    // A tank of the side on the layer "tank", a 1 m trigger box with hit points.
+    // A tank of the side on the layer "tank", a 1 m trigger box with hit points and a body that
+    // the hits punch.
     CTank* Tank(ESide side, const Vector3& position) {
         Engine::GameObject* go = Engine::GameObject::Create("Tank", level->tr.TryGet());
         go->SetActive(false);
@@ -116,9 +117,12 @@ public:
         go->AddComponent<Engine::Rigidbody>()->isKinematic(true);
         go->AddComponent<Engine::BoxCollider>()->isTrigger(true);
         CTank* tank = go->AddComponent<CTank>();
+        tank->bodyTr = &Engine::GameObject::Create("Body", &go->transform())->transform();
         tank->health = go->AddComponent<CHealth>();
         tank->side.Value(side);
         go->SetActive(true);
+        tank->health->MaxHp.Value(1e9f); // more than the run's hits can take
+        tank->health->Hp.Value(1e9f);
         return tank;
     }
     CBullet* Fire(const Vector3& from, ESide side, CTank* target, float flyTime) {
@@ -201,6 +205,8 @@ void ShotsAndHits(benchmark::State& state) {
             game.runtime.Step();
         }
     };
+    game.level->player->MaxHp.Value(1e9f); // the column outlives the run's hits
+    game.level->player->Hp.Value(1e9f);
     play(600); // the first round: the pools and lists grow to their size
     const long long before = allocations.load(std::memory_order_relaxed);
     const int firedBefore = fired;

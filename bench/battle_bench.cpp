@@ -145,6 +145,19 @@ public:
     const Engine::GameObject* bullet = nullptr;
 };
 
+// One frame per iteration, with the heap allocations of a frame as a counter.
+void StepAndCount(benchmark::State& state, Engine::Runtime& runtime) {
+    const long long before = allocations.load(std::memory_order_relaxed);
+    long long frames = 0;
+    for (auto _ : state) {
+        runtime.Step();
+        ++frames;
+    }
+    state.counters["allocs/frame"] =
+        static_cast<double>(allocations.load(std::memory_order_relaxed) - before) /
+        static_cast<double>(frames);
+}
+
 // Two rows of tanks 20 m apart and 200 bullets crossing between them, half from each side, slow
 // enough to stay in flight; the bullets touch tanks on their way (contacts are tested every step).
 void BulletsInFlight(benchmark::State& state) {
@@ -166,15 +179,7 @@ void BulletsInFlight(benchmark::State& state) {
         game.Fire(from, fromPlayer ? ESide::player : ESide::enemy, target, 1000.0f + static_cast<float>(i));
     }
     game.runtime.RunFrames(120); // registered, and every list and pool at its size
-    const long long before = allocations.load(std::memory_order_relaxed);
-    long long frames = 0;
-    for (auto _ : state) {
-        game.runtime.Step();
-        ++frames;
-    }
-    state.counters["allocs/frame"] =
-        static_cast<double>(allocations.load(std::memory_order_relaxed) - before) /
-        static_cast<double>(frames);
+    StepAndCount(state, game.runtime);
     state.counters["inFlight"] = game.level->Bullets.Count();
 }
 BENCHMARK(BulletsInFlight)->Arg(0)->Arg(200)->Unit(benchmark::kMicrosecond);
@@ -254,15 +259,7 @@ void BattleFrame(benchmark::State& state) {
     game.runtime.RunUntil([&] { return arrived; }, 30);
     game.runtime.RunFrames(600); // every tank has found its target and fires on its cadence
     endless();
-    const long long before = allocations.load(std::memory_order_relaxed);
-    long long frames = 0;
-    for (auto _ : state) {
-        game.runtime.Step();
-        ++frames;
-    }
-    state.counters["allocs/frame"] =
-        static_cast<double>(allocations.load(std::memory_order_relaxed) - before) /
-        static_cast<double>(frames);
+    StepAndCount(state, game.runtime);
     state.counters["arrived"] = arrived ? 1 : 0;
     state.counters["players"] = bc.playersList.Count();
     state.counters["enemies"] = bc.enemiesList.Count();

@@ -38,19 +38,11 @@ protected:
         ASSERT_EQ(spot("One")->tankList.Count(), 1);
         enemy = spot("One")->tankList[0].TryGet();
     }
-    // The hit texts on show in the level now.
-    std::vector<CFloatingText*> Shown() const {
-        std::vector<CFloatingText*> shown;
-        for (CFloatingText* text : Engine::GameObject::FindObjectsOfType<CFloatingText>())
-            if (text->transform().parent() == level()->tr.TryGet() && text->gameObject().activeInHierarchy())
-                shown.push_back(text);
-        return shown;
-    }
     // Pays a hit and returns its text, before it starts moving.
     CFloatingText* Show(float money) {
-        const std::vector<CFloatingText*> before = Shown();
+        const std::vector<CFloatingText*> before = HitTexts();
         enemy->SpawnFloatingHit.Execute(money);
-        for (CFloatingText* text : Shown())
+        for (CFloatingText* text : HitTexts())
             if (std::find(before.begin(), before.end(), text) == before.end()) return text;
         return nullptr;
     }

@@ -61,13 +61,9 @@ protected:
             return *tank;
         throw std::logic_error("no enemy");
     }
-    // The hit texts on show in the level now.
     std::set<CFloatingText*> Texts() const {
-        std::set<CFloatingText*> shown;
-        for (CFloatingText* text : Engine::GameObject::FindObjectsOfType<CFloatingText>())
-            if (text->transform().parent() == level()->tr.TryGet() && text->gameObject().activeInHierarchy())
-                shown.insert(text);
-        return shown;
+        const auto shown = HitTexts();
+        return {shown.begin(), shown.end()};
     }
     // The one text that came up since `before`, or null.
     CFloatingText* NewText(const std::set<CFloatingText*>& before) const {

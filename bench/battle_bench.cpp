@@ -1,6 +1,7 @@
 // Hot paths of the battle, on the game scene as it starts (shipped content, manual clock):
 // 200 bullets in flight over both sides' tanks with their contact tests, with the frame's heap
-// allocations counted once the pools are warm; and one shot's registration.
+// allocations counted once the pools are warm; one shot's registration; and a whole battle frame
+// of a full grid fighting the largest spot.
 #include "app/AppManagers/MConfig.h"
 #include "app/AppManagers/MGame.h"
 #include "app/AppManagers/MWorld.h"
@@ -21,8 +22,11 @@
 #include "engine/ui/EventSystem.h"
 #include "framework/common/MPool.h"
 #include "framework/common/Managers.h"
+#include "game/battle/CBattleContainer.h"
 #include "game/battle/CBullet.h"
+#include "game/battle/CEnemySpot.h"
 #include "game/battle/CHealth.h"
+#include "game/battle/CPlayer.h"
 #include "game/grid/CTank.h"
 
 #include <benchmark/benchmark.h>
@@ -31,6 +35,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <new>
 #include <vector>
@@ -63,13 +68,15 @@ using Quarvin::Ostrand::DataContainers::ESide;
 using Selvane::Common::ManagersCore::Managers;
 
 // The game started as the player starts it, up to its first round, with its saved data in a
-// folder of its own; the log is off, as the studio logger keeps it in play.
+// folder of its own, which `saved` may fill first; the log is off, as the studio logger keeps it
+// in play.
 class Game {
 public:
-    Game() {
+    explicit Game(const std::function<void()>& saved = nullptr) {
         folder = std::filesystem::temp_directory_path() / ("battle-bench-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder);
         Engine::PlayerPrefs::Open(folder);
+        if (saved) saved();
         Engine::Analytics::Install(std::make_shared<Engine::RecordingAnalytics>());
         Engine::Haptics::Install(std::make_shared<Engine::RecordingHaptics>());
         Engine::GameObject* events = Engine::GameObject::Create("EventSystem");
@@ -100,7 +107,8 @@ public:
         std::filesystem::remove_all(folder);
     }
 
-    // A tank of the side on the layer "tank", a 1 m trigger box with hit points.
+    // A tank of the side on the layer "tank", a 1 m trigger box with hit points and a body that
+    // the hits punch.
     CTank* Tank(ESide side, const Vector3& position) {
         Engine::GameObject* go = Engine::GameObject::Create("Tank", level->tr.TryGet());
         go->SetActive(false);
@@ -109,9 +117,12 @@ public:
         go->AddComponent<Engine::Rigidbody>()->isKinematic(true);
         go->AddComponent<Engine::BoxCollider>()->isTrigger(true);
         CTank* tank = go->AddComponent<CTank>();
+        tank->bodyTr = &Engine::GameObject::Create("Body", &go->transform())->transform();
         tank->health = go->AddComponent<CHealth>();
         tank->side.Value(side);
         go->SetActive(true);
+        tank->health->MaxHp.Value(1e9f); // more than the run's hits can take
+        tank->health->Hp.Value(1e9f);
         return tank;
     }
     CBullet* Fire(const Vector3& from, ESide side, CTank* target, float flyTime) {
@@ -134,6 +145,19 @@ public:
     const Engine::GameObject* bullet = nullptr;
 };
 
+// One frame per iteration, with the heap allocations of a frame as a counter.
+void StepAndCount(benchmark::State& state, Engine::Runtime& runtime) {
+    const long long before = allocations.load(std::memory_order_relaxed);
+    long long frames = 0;
+    for (auto _ : state) {
+        runtime.Step();
+        ++frames;
+    }
+    state.counters["allocs/frame"] =
+        static_cast<double>(allocations.load(std::memory_order_relaxed) - before) /
+        static_cast<double>(frames);
+}
+
 // Two rows of tanks 20 m apart and 200 bullets crossing between them, half from each side, slow
 // enough to stay in flight; the bullets touch tanks on their way (contacts are tested every step).
 void BulletsInFlight(benchmark::State& state) {
@@ -155,15 +179,7 @@ void BulletsInFlight(benchmark::State& state) {
         game.Fire(from, fromPlayer ? ESide::player : ESide::enemy, target, 1000.0f + static_cast<float>(i));
     }
     game.runtime.RunFrames(120); // registered, and every list and pool at its size
-    const long long before = allocations.load(std::memory_order_relaxed);
-    long long frames = 0;
-    for (auto _ : state) {
-        game.runtime.Step();
-        ++frames;
-    }
-    state.counters["allocs/frame"] =
-        static_cast<double>(allocations.load(std::memory_order_relaxed) - before) /
-        static_cast<double>(frames);
+    StepAndCount(state, game.runtime);
     state.counters["inFlight"] = game.level->Bullets.Count();
 }
 BENCHMARK(BulletsInFlight)->Arg(0)->Arg(200)->Unit(benchmark::kMicrosecond);
@@ -194,6 +210,8 @@ void ShotsAndHits(benchmark::State& state) {
             game.runtime.Step();
         }
     };
+    game.level->player->MaxHp.Value(1e9f); // the column outlives the run's hits
+    game.level->player->Hp.Value(1e9f);
     play(600); // the first round: the pools and lists grow to their size
     const long long before = allocations.load(std::memory_order_relaxed);
     const int firedBefore = fired;
@@ -208,6 +226,46 @@ void ShotsAndHits(benchmark::State& state) {
     state.counters["inFlight"] = game.level->Bullets.Count();
 }
 BENCHMARK(ShotsAndHits)->Unit(benchmark::kMicrosecond);
+
+// One frame of the whole battle logic (no drawing): a full grid of twelve level 4 tanks stopped
+// at the largest spot of the shipped levels (four enemies, the first spot of the third level),
+// every tank searching, aiming and firing, with the bullets, hits, hit points, bars, hit texts and
+// effects of a steady fight. Both sides get hit points they cannot lose in the run.
+void BattleFrame(benchmark::State& state) {
+    Game game([] {
+        std::string cells;
+        for (int id = 0; id < 12; ++id)
+            cells += (cells.empty() ? "" : ",") + std::string(R"({"id":)") + std::to_string(id) +
+                     R"(,"lvl":4,"type":)" + std::to_string(id % 2) + "}";
+        Engine::PlayerPrefs::SetString("gridData",
+                                       R"({"otPriceId":0,"aoePriceId":0,"cellData":[)" + cells + "]}");
+        Engine::PlayerPrefs::SetInt("Level", 2);
+    });
+    CBattleContainer& bc = *game.level->battleContainer;
+    CPlayer& column = *game.level->player;
+    bool arrived = false;
+    column.OnSpot.Subscribe([&arrived](const auto&) { arrived = true; });
+    game.runtime.RunFrames(60);
+    Managers::Resolve<Quarvin::Ostrand::AppManagers::MGame>()->FightClicked.Execute();
+    const auto endless = [&] {
+        column.MaxHp.Value(1e9f);
+        column.Hp.Value(1e9f);
+        for (const auto& enemy : bc.enemiesList) {
+            enemy->health->MaxHp.Value(1e9f);
+            enemy->health->Hp.Value(1e9f);
+        }
+    };
+    endless();
+    game.runtime.RunUntil([&] { return arrived; }, 30);
+    game.runtime.RunFrames(600); // every tank has found its target and fires on its cadence
+    endless();
+    StepAndCount(state, game.runtime);
+    state.counters["arrived"] = arrived ? 1 : 0;
+    state.counters["players"] = bc.playersList.Count();
+    state.counters["enemies"] = bc.enemiesList.Count();
+    state.counters["inFlight"] = game.level->Bullets.Count();
+}
+BENCHMARK(BattleFrame)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -38,19 +38,21 @@ void SFloatingText::OnComponentRegistered(CFloatingText& t) {
     const float y = Engine::Random::Range(t.yMoveVariance.min, t.yMoveVariance.max);
     const float d = Engine::Random::Range(t.durationMoveVariance.min, t.durationMoveVariance.max);
     const float side = r > 0.5f ? 1.0f : -1.0f;
+    // The sequence's callbacks hold a plain pointer to the text, which keeps them free of heap
+    // storage; tied to the text, the sequence ends quietly with it and never calls them after.
+    CFloatingText* text = &t;
     t.moveSeq = Engine::Tweens::CreateSequence();
+    t.moveSeq.SetTarget(Engine::Ref<Engine::Object>(text));
     t.moveSeq.Append(Engine::Tweens::PunchScale(*t.tr, {1.2f, 1.2f, 1.2f}, 0.3f, 10, 1))
         .Join(Engine::Tweens::BlendableMoveBy(*t.tr, {side * x, y, 0}, d));
-    if (t.canvasGroup) {
-        Engine::Ref<Engine::CanvasGroup> group(t.canvasGroup);
-        t.moveSeq.Append(Engine::Tweens::To([group] { return group ? group->alpha() : 0.0f; },
-                                            [group](float a) {
-                                                if (group) group->alpha(a);
-                                            },
-                                            0.0f, 0.25f));
-    }
-    t.moveSeq.OnComplete([this, text = Engine::Ref<CFloatingText>(&t)] {
-        if (!text) return;
+    if (t.canvasGroup)
+        t.moveSeq.Append(
+            Engine::Tweens::To([text] { return text->canvasGroup ? text->canvasGroup->alpha() : 0.0f; },
+                               [text](float a) {
+                                   if (text->canvasGroup) text->canvasGroup->alpha(a);
+                               },
+                               0.0f, 0.25f));
+    t.moveSeq.OnComplete([this, text] {
         if (text->txt) text->txt->text("");
         // Back to the pool it came from (switched off there), so that steady play makes no new ones.
         if (_pool)

@@ -294,17 +294,16 @@ void STank::SetAttack(CTank& t) {
     DoBarrelSquash(t);
 }
 
+// The countdown's subscription stays on at 0 and takes up the next shot's cooldown, so that
+// steady firing makes no new one; the tank's kills end it.
 void STank::InAttackCooldown(CTank& t) {
     t.inAttackDuration = t.stats.Value().attackTime;
-    U::Disp::KillAll({t.inAttackDurationDisp});
+    if (!t.inAttackDurationDisp.IsDisposed()) return;
     const TankRef self(&t);
     t.inAttackDurationDisp = Engine::Observable<>::EveryUpdate().Subscribe([self] {
         if (!self) return;
         if (self->inAttackDuration > 0) self->inAttackDuration -= Engine::Time::deltaTime();
-        if (self->inAttackDuration <= 0) {
-            self->inAttackDuration = 0;
-            U::Disp::KillAll({self->inAttackDurationDisp});
-        }
+        if (self->inAttackDuration <= 0) self->inAttackDuration = 0;
     });
 }
 
@@ -326,10 +325,11 @@ void STank::SpawnProjectile(CTank& t) {
     b->aoeRadius = s.aoeRadius;
     b->bulletHeight = s.bulletHeight;
     b->bulletFlyTime = s.bulletFlyTime;
-    // The kind one frame later, as the bullet's look expects.
-    Engine::Tweens::DelayedCall(0, [bullet = Engine::Ref<CBullet>(b), kind = GetBulletType(t)] {
-        if (bullet) bullet->type.Value(kind);
-    });
+    // The kind one frame later, as the bullet's look expects. The call is tied to the bullet, so
+    // that its plain pointer (kept inline by the callback, with no heap storage) never outlives it.
+    Engine::Tweens::DelayedCall(0, [b, kind = GetBulletType(t)] {
+        b->type.Value(kind);
+    }).SetTarget(Engine::Ref<Engine::Object>(b));
 }
 
 EBullet STank::GetBulletType(const CTank& t) const {

@@ -68,8 +68,11 @@ void STank::OnHitBounceAnimation(CTank& t) {
                                    settings.shootTime, settings.shootVibrato, settings.shootElasticity)
             .SetRelative()
             .SetEase(Engine::Ease::Linear)
-            .OnComplete([tank = Engine::Ref<CTank>(&t)] {
-                if (tank) U::Tweens::PlayAll({tank->moveAnimSeq, tank->lvlUpScaleSeq});
+            // A plain pointer keeps the callback free of heap storage. It never outlives the
+            // tank: the punch ends quietly when its target, the body under the tank, is destroyed,
+            // and is killed with the tank's other tweens when the tank dies or leaves the system.
+            .OnComplete([tank = &t] {
+                U::Tweens::PlayAll({tank->moveAnimSeq, tank->lvlUpScaleSeq});
             });
 }
 

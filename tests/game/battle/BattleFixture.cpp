@@ -215,6 +215,14 @@ int BattleTest::Hits(const CTank* tank) const {
     return it == hits.end() ? 0 : it->second;
 }
 
+std::vector<CFloatingText*> BattleTest::HitTexts() const {
+    std::vector<CFloatingText*> shown;
+    for (CFloatingText* text : Engine::GameObject::FindObjectsOfType<CFloatingText>())
+        if (text->transform().parent() == level()->tr.TryGet() && text->gameObject().activeInHierarchy())
+            shown.push_back(text);
+    return shown;
+}
+
 void BattleTest::Frames(int count) {
     runtime.RunFrames(count);
 }

@@ -11,6 +11,7 @@
 #include "game/battle/CBattleContainer.h"
 #include "game/battle/CBullet.h"
 #include "game/battle/CEnemySpot.h"
+#include "game/battle/CFloatingText.h"
 #include "game/battle/CPlayer.h"
 #include "game/grid/CTank.h"
 
@@ -54,6 +55,8 @@ protected:
                                               const Engine::Vector3& position,
                                               std::vector<Engine::Vector3> colliders = {Engine::Vector3(0)});
     int Hits(const Quarvin::Pavrel::Components::CTank* tank) const;
+    // The hit texts on show in the level now.
+    std::vector<Quarvin::Pavrel::Components::CFloatingText*> HitTexts() const;
 
     Quarvin::Ostrand::DataContainers::CLevelData* level() const;
     Quarvin::Pavrel::Components::CBattleContainer* container() const;

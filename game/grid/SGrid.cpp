@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "engine/rx/Observable.h"
 #include "engine/tween/Tweens.h"
 #include "framework/common/Managers.h"
 #include "framework/studio/U.h"
@@ -165,7 +166,12 @@ void SGrid::SpawnFakeTank(CEnemySpot& spot) {
             if (!flying) return;
             Engine::Tweens::LocalJump(flying->transform(), landing, jumpVal, 1, jumpTime)
                 .SetEase(jumpEase)
-                .OnComplete([=, this] { LandFakeTank(flying, target, tl); });
+                .OnComplete([=, this] {
+                    // Set on the next frame: the new tank starts its own tweens, which must not
+                    // be made from inside the tween runner's completion.
+                    Engine::Observable<Engine::Unit>::EveryUpdate().First().Subscribe(
+                        [=, this](Engine::Unit) { LandFakeTank(flying, target, tl); });
+                });
         });
 }
 

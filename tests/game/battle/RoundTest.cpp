@@ -36,6 +36,7 @@ protected:
     void Start(const std::string& grid) {
         Engine::Screen::SetResolution(540, 960);
         Engine::PlayerPrefs::SetString("gridData", grid);
+        Engine::PlayerPrefs::SetInt("Titorial", 3); // the tutorial's first step offers only Fight
         Boot();
         for (int i = 0; i < 120; ++i)
             runtime.Step();
@@ -134,6 +135,7 @@ TEST_F(Round, AColumnTooWeakForTheEnemiesIsLost) {
     Engine::Screen::SetResolution(540, 960);
     Engine::PlayerPrefs::SetString(
         "gridData", R"({"otPriceId":0,"aoePriceId":0,"cellData":[{"id":1,"lvl":1,"type":0}]})");
+    Engine::PlayerPrefs::SetInt("Titorial", 3);
     Boot(true);
     for (int i = 0; i < 120; ++i)
         runtime.Step();

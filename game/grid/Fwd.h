@@ -41,6 +41,7 @@ namespace Quarvin::Pavrel::Components {
 class CBattleContainer;
 class CBattleGrid;
 class CCell;
+class CEnemySpot;
 class CItem;
 class CPlayer;
 class CTank;

@@ -6,12 +6,22 @@
 #include "app/AppManagers/MWorld.h"
 #include "app/Configs/EconomyConfig.h"
 #include "app/Configs/ItemVisualConfig.h"
+#include "app/Configs/TankAnimConfigFromChest.h"
 #include "app/Configs/UpgradesConfig.h"
 #include "app/DataContainers/CLevelData.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+#include "engine/rx/Observable.h"
+#include "engine/tween/Tweens.h"
 #include "framework/common/Managers.h"
 #include "framework/studio/U.h"
+#include "game/battle/CEnemySpot.h"
 #include "game/grid/CCell.h"
+#include "game/grid/CItem.h"
+#include "game/grid/CTank.h"
 #include "game/grid/MEconomyHelper.h"
 #include "game/grid/MGridHelper.h"
 #include "game/grid/MSaveLoad.h"
@@ -28,6 +38,8 @@ using namespace Ostrand::AppManagers;
 using namespace Ostrand::_Scripts::_Managers;
 using Components::CBattleGrid;
 using Components::CCell;
+using Components::CEnemySpot;
+using Components::CTank;
 using Ostrand::DataContainers::CellData;
 using Ostrand::DataContainers::ESpawnContext;
 using Ostrand::DataContainers::ETankType;
@@ -77,6 +89,11 @@ void SGrid::OnComponentRegistered(CBattleGrid& g) {
             if (eh->IsEnoughForAoe()) AoeBtnHandler();
         })
         .AddTo(g.buttonDisp);
+    lvl->SpawnChest
+        .Subscribe([this](const Engine::Ref<CEnemySpot>& spot) {
+            if (spot) SpawnFakeTank(*spot);
+        })
+        .AddTo(g.LifetimeDisposables);
 }
 
 void SGrid::OnComponentUnregistered(CBattleGrid& g) {
@@ -120,6 +137,78 @@ void SGrid::SetTankOnCell(CCell& cell, const TypeLvl& tl) {
     gh->UpdateFreeCells();
     gh->SaveGrid();
     gh->CalcPower();
+}
+
+void SGrid::SpawnFakeTank(CEnemySpot& spot) {
+    static const Ostrand::TankAnimConfigFromChest defaults;
+    const Ostrand::TankAnimConfigFromChest& cfg = spot.fakeTankAnimCfg ? *spot.fakeTankAnimCfg : defaults;
+    CCell* rndCell = ChestCell();
+    if (!rndCell) {
+        Engine::Debug::LogWarning("[SGrid] No empty cell for the chest's tank: it stays in the chest");
+        return;
+    }
+    rndCell->reserved.Value(true);
+    TypeLvl tl;
+    tl.type = Engine::Random::value() <= spot.tankTypePercent ? ETankType::ot : ETankType::aoe;
+    tl.lvl = gh->GetLevel();
+    CTank* fake = SpawnFakeTank(tl, spot.tr ? spot.tr->position() : spot.transform().position());
+    Engine::Transform& fakeTr = fake->transform();
+    fakeTr.localScale(Engine::Vector3(0));
+    fakeTr.SetParent(rndCell->tr.TryGet(), true);
+    const Engine::Ref<CTank> flying(fake);
+    const Engine::Ref<CCell> target(rndCell);
+    const Engine::Vector3 landing(0, cfg.jumpHeight, 0);
+    const float jumpVal = cfg.jumpVal, jumpTime = cfg.jumpTime;
+    const Engine::Ease jumpEase = cfg.jumpEase;
+    Engine::Tweens::BlendableScaleBy(fakeTr, Engine::Vector3(cfg.startScaleVal), cfg.startScaleTime)
+        .SetEase(cfg.startScaleEase)
+        .OnComplete([=, this] {
+            if (!flying) return;
+            Engine::Tweens::LocalJump(flying->transform(), landing, jumpVal, 1, jumpTime)
+                .SetEase(jumpEase)
+                .OnComplete([=, this] {
+                    // Set on the next frame: the new tank starts its own tweens, which must not
+                    // be made from inside the tween runner's completion.
+                    Engine::Observable<Engine::Unit>::EveryUpdate().First().Subscribe(
+                        [=, this](Engine::Unit) { LandFakeTank(flying, target, tl); });
+                });
+        });
+}
+
+CTank* SGrid::SpawnFakeTank(const TypeLvl& tl, const Engine::Vector3& pos) {
+    Components::CItem* prefab = gh->GetVisualPrefab(tl);
+    Components::CItem* copy = Engine::Instantiate(*prefab, Engine::Vector3(pos.x, pos.y + 0.25f, pos.z),
+                                                  Engine::Quaternions::Identity(), nullptr);
+    CTank* tank = copy->GetComponent<CTank>();
+    tank->side.Value(Ostrand::DataContainers::ESide::player);
+    if (const std::optional<Ostrand::DataContainers::UnitStats> stats = th->FindStats(tl))
+        tank->stats.Value(*stats);
+    th->SetMaterialByTankType(*tank);
+    return tank;
+}
+
+CCell* SGrid::ChestCell() const {
+    MGridHelper::CellList open;
+    for (const Engine::Ref<CCell>& cell : gh->GetFreeCells())
+        if (!cell->reserved.Value()) open.push_back(cell);
+    if (open.empty()) open = gh->GetFreeCells();
+    if (open.empty()) return nullptr;
+    return open[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(open.size())))].Get();
+}
+
+// The cell is the one chosen at the drop unless a tank has come onto it since.
+void SGrid::LandFakeTank(Engine::Ref<CTank> fake, Engine::Ref<CCell> cell, const TypeLvl& tl) {
+    if (!fake) return;
+    CCell* landing = cell && cell->Level.Value() == 0 ? cell.Get() : nullptr;
+    if (!landing && lvl) landing = ChestCell();
+    if (landing) {
+        gh->SetSpawnContext(*landing, ESpawnContext::chestAppear);
+        SetTankOnCell(*landing, tl);
+    } else {
+        Engine::Debug::LogWarning(
+            "[SGrid] The chest's tank found its cell taken and no other empty: it is lost");
+    }
+    U::SetActive(*fake, false);
 }
 
 void SGrid::LoadUnits(CBattleGrid& battleGrid) {

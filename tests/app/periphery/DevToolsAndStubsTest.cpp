@@ -11,8 +11,6 @@
 #include "engine/render/Picture.h"
 #include "framework/common/Modules.h"
 
-#include <regex>
-
 namespace {
 
 using namespace TestSupport;
@@ -66,12 +64,15 @@ TEST_F(DevKeys, ReturnSavesNumberedScreenshotsThatNoLaterRunWritesOver) {
         if (entry.path().extension() == ".png") files.push_back(entry.path().filename().string());
     std::sort(files.begin(), files.end());
     ASSERT_EQ(files.size(), 3u);
-    const std::regex name(R"(Screen(\d)_160x240_(\d+(\.\d+)?)\.png)");
     for (std::size_t i = 0; i < files.size(); ++i) {
-        std::smatch match;
-        ASSERT_TRUE(std::regex_match(files[i], match, name)) << files[i];
-        EXPECT_EQ(match[1], std::to_string(i + 2)) << "the first file is number 2";
-        EXPECT_GT(std::stod(match[2]), 6.3e10) << "the seconds since year 1, written out in full";
+        // "Screen<number>_160x240_<seconds>.png", the first file numbered 2.
+        const std::string prefix = "Screen" + std::to_string(i + 2) + "_160x240_";
+        ASSERT_EQ(files[i].rfind(prefix, 0), 0u) << files[i];
+        ASSERT_TRUE(files[i].ends_with(".png")) << files[i];
+        const std::string seconds = files[i].substr(prefix.size(), files[i].size() - prefix.size() - 4);
+        ASSERT_FALSE(seconds.empty()) << files[i];
+        ASSERT_EQ(seconds.find_first_not_of("0123456789."), std::string::npos) << files[i];
+        EXPECT_GT(std::stod(seconds), 6.3e10) << "the seconds since year 1, written out in full";
         EXPECT_EQ(log.Count(Engine::LogType::Log, "Screenshot " + files[i] + " saved."), 1);
     }
 }

@@ -22,6 +22,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -119,11 +120,25 @@ const char* PhaseName(Play::Phase phase) {
     return "?";
 }
 
-// Heap allocations of the game's frames of one kind.
+// Heap allocations of the game's frames of one kind, a count a frame.
 struct FrameTally {
-    long frames = 0;
-    long allocating = 0; // frames with at least one allocation
-    long long allocations = 0;
+    FrameTally() { counts.reserve(36'000); } // the tally itself allocates nothing while counting
+    std::vector<long long> counts;
+    long Allocating() const {
+        return static_cast<long>(
+            std::count_if(counts.begin(), counts.end(), [](long long n) { return n > 0; }));
+    }
+    long long Median() {
+        if (counts.empty()) return 0;
+        std::nth_element(counts.begin(), counts.begin() + static_cast<long>(counts.size() / 2), counts.end());
+        return counts[counts.size() / 2];
+    }
+    double Mean() const {
+        long long sum = 0;
+        for (long long n : counts)
+            sum += n;
+        return counts.empty() ? 0 : static_cast<double>(sum) / static_cast<double>(counts.size());
+    }
 };
 
 TEST_F(BotPlay, TenMinutesOfPlayKeepTheirMemoryAndAllocateNothingInQuietFrames) {
@@ -149,9 +164,7 @@ TEST_F(BotPlay, TenMinutesOfPlayKeepTheirMemoryAndAllocateNothingInQuietFrames) 
         if (bot.frames() <= Minute) continue;
         // A frame the bot touched, or the first of a round or an end screen, is not quiet.
         FrameTally& tally = tallies[bot.touched() ? "touched" : PhaseName(bot.phase())];
-        ++tally.frames;
-        tally.allocating += made > 0;
-        tally.allocations += made;
+        tally.counts.push_back(made);
     }
     const long peakAtEnd = PeakResidentKb();
     std::printf("bot long run: %ld frames, %zu rounds, level index %d; peak resident memory %ld kB after "
@@ -159,13 +172,14 @@ TEST_F(BotPlay, TenMinutesOfPlayKeepTheirMemoryAndAllocateNothingInQuietFrames) 
                 bot.frames(), bot.rounds().size(), session.data()->Level.Value(), peakAfterMinute, peakAtEnd,
                 100.0 * static_cast<double>(peakAtEnd - peakAfterMinute) /
                     static_cast<double>(peakAfterMinute));
-    for (const auto& [kind, tally] : tallies)
-        std::printf("bot long run: %-10s frames %6ld, %6ld with allocations, %.2f allocations a frame\n",
-                    kind.c_str(), tally.frames, tally.allocating,
-                    static_cast<double>(tally.allocations) / static_cast<double>(std::max(tally.frames, 1L)));
+    for (auto& [kind, tally] : tallies)
+        std::printf(
+            "bot long run: %-10s frames %6zu, %6ld with allocations; allocations a frame: median %lld, "
+            "mean %.2f\n",
+            kind.c_str(), tally.counts.size(), tally.Allocating(), tally.Median(), tally.Mean());
     EXPECT_LE(static_cast<double>(peakAtEnd), 1.05 * static_cast<double>(peakAfterMinute));
     // Between the bot's touches, the merge phase only waits: nothing there needs new memory.
-    EXPECT_EQ(tallies["merge"].allocating, 0) << "quiet merge-phase frames that allocated";
+    EXPECT_EQ(tallies["merge"].Allocating(), 0) << "quiet merge-phase frames that allocated";
 }
 
 } // namespace

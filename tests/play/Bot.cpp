@@ -92,10 +92,6 @@ Bot::Bot(Reliability::GameSession& session) : _session(session) {
     }));
 }
 
-Bot::~Bot() {
-    _subscriptions.Dispose();
-}
-
 void Bot::Frame() {
     Act();
     _session.Step();
@@ -141,8 +137,8 @@ bool Bot::TapButton(const std::string& name) {
     return true;
 }
 
-// A tank that pairs with one already standing alone at the bought level comes first: buying
-// both kinds in turn would fill the grid with tanks that have no equal and can never merge.
+// A tank that pairs with one standing alone at level 1, the level of a bought tank, comes first:
+// buying both kinds in turn would fill the grid with tanks that have no equal and never merge.
 bool Bot::BuyTank() {
     int lone[2] = {0, 0};
     for (const CCell* cell : Cells(_session))

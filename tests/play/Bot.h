@@ -31,7 +31,6 @@ enum class Phase { Merge, Battle, EndScreen };
 class Bot {
 public:
     explicit Bot(Reliability::GameSession& session);
-    ~Bot();
     Bot(const Bot&) = delete;
     Bot& operator=(const Bot&) = delete;
 
@@ -69,7 +68,7 @@ private:
     long _frames = 0;
     RoundRecord _current;
     std::vector<RoundRecord> _rounds;
-    Engine::CompositeDisposable _subscriptions;
+    Engine::CompositeDisposable _subscriptions; // ended with the bot, before the session it watches
 };
 
 } // namespace Play

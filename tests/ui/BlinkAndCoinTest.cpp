@@ -173,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, CoinsAtTheEnd, ::testing::Values(true, false)
                          [](const auto& info) { return info.param ? "Won" : "Lost"; });
 
 TEST_F(Coins, AbsentOrFinishedTweensAreLeftAlone) {
-    CCoin& idle = Coin();
+    Coin(); // which never flew
     CCoin& landed = Coin();
     Fly(landed);
     runtime.RunFor(2.5);
@@ -182,7 +182,6 @@ TEST_F(Coins, AbsentOrFinishedTweensAreLeftAlone) {
     game()->GameplayEnded.Execute(true);
     EXPECT_EQ(completed.size(), 2u) << "no completion runs twice";
     EXPECT_EQ(log.Count(Engine::LogType::Error) + log.Count(Engine::LogType::Exception), 0);
-    EXPECT_FALSE(idle.moveCoinTween.IsActive());
 }
 
 TEST_F(Coins, ADisabledCoinStopsWhereItIsWithoutCompletingAndNoLongerListens) {

@@ -4,8 +4,8 @@
 // rasterising after its first draw. The atlas is as wide as it will ever be and starts an eighth
 // of its full height: when its rows run out it doubles in height, keeping its glyphs, and at its
 // full height it is cleared instead. Small at first, because the interface atlas takes a copy of
-// it: a first screen's two fonts and its sprites then share the interface atlas's smallest size. Either way its generation moves on, and labels built from
-// the old atlas rebuild themselves.
+// it: a first screen's two fonts and its sprites then share the interface atlas's smallest size. Either way
+// its generation moves on, and labels built from the old atlas rebuild themselves.
 //
 // A character the font lacks is drawn as the replacement glyph (U+FFFD, else '?').
 #include "engine/core/Math.h"
@@ -15,7 +15,6 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
-#include <vector>
 
 namespace Engine {
 
@@ -73,7 +72,6 @@ private:
     void NewAtlas(int height);
 
     std::unique_ptr<Impl> _impl;
-    std::vector<unsigned char> _data;
     std::unordered_map<std::uint64_t, Glyph> _glyphs;
     std::shared_ptr<Texture2D> _atlas;
     int _penX = 1, _penY = 1, _rowHeight = 0;

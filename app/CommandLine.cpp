@@ -57,6 +57,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             const std::string* v = value();
             options.deviceRating = v ? Score(*v) : std::nullopt;
             if (!options.deviceRating) return {std::nullopt, "--device-rating needs a score from 0"};
+        } else if (arg == "--seed") {
+            const std::string* v = value();
+            const std::optional<long long> seed = v ? Count(*v, 0) : std::nullopt;
+            if (!seed || *seed > UINT32_MAX)
+                return {std::nullopt, "--seed needs a whole number from 0 to 4294967295"};
+            options.seed = static_cast<std::uint32_t>(*seed);
         } else if (arg == "--screenshot-every") {
             const std::string* k = value();
             const std::optional<long long> every = k ? Count(*k, 1) : std::nullopt;
@@ -78,7 +84,7 @@ std::string Usage(const std::string& program) {
     return "usage: " + program +
            " [--headless] [--frames N] [--data-dir DIR] [--assets DIR] [--screenshot FILE]\n"
            "       [--screenshot-every K DIR] [--input-script FILE] [--notch N]\n"
-           "       [--device-rating SCORE]\n"
+           "       [--device-rating SCORE] [--seed N]\n"
            "  --headless              run without a window, on a simulated clock\n"
            "  --frames N              stop after N frames\n"
            "  --data-dir DIR          keep saved progress in DIR (default $XDG_DATA_HOME/tankmerge)\n"
@@ -87,7 +93,8 @@ std::string Usage(const std::string& program) {
            "  --screenshot-every K DIR  write every K-th frame into DIR\n"
            "  --input-script FILE     replay the touches and keys of a JSON script\n"
            "  --notch N               keep the interface out of the top N pixels, as a phone's notch\n"
-           "  --device-rating SCORE   how capable this machine is, for the first run's graphics quality\n";
+           "  --device-rating SCORE   how capable this machine is, for the first run's graphics quality\n"
+           "  --seed N                start the random generator at N, so that a scripted run replays\n";
 }
 
 std::string EveryFramePath(const std::string& dir, long long frame) {

@@ -1,7 +1,8 @@
 #pragma once
 // The game's command line: --headless, --frames N, --data-dir DIR, --assets DIR,
 // --screenshot FILE, --screenshot-every K DIR, --input-script FILE, --notch N,
-// --device-rating SCORE.
+// --device-rating SCORE, --seed N.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +21,9 @@ struct CommandLine {
     int notch = 0;           // pixels along the top kept out of the safe area, as a phone's notch
     // How capable the machine is, for the first run's quality choice (none: it cannot be rated).
     std::optional<float> deviceRating;
+    // The random generator's first state, so that a scripted headless run replays exactly (none:
+    // the device picks one).
+    std::optional<std::uint32_t> seed;
 };
 
 struct ParseResult {

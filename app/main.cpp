@@ -10,6 +10,7 @@
 #include "engine/audio/SdlMixerDevice.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Screen.h"
 #include "engine/input/InputSystem.h"
@@ -97,7 +98,9 @@ int Run(const App::CommandLine& options) {
         if (const std::string problem = ScreenshotProblem(options.screenshot); !problem.empty())
             return Fail(options.screenshot + ": cannot write the screenshot there: " + problem);
 
-    // Headless runs step a manual clock one frame at a time, so a scripted run replays exactly.
+    // Headless runs step a manual clock one frame at a time and, given a seed, draw the same random
+    // numbers, so a scripted run replays exactly.
+    if (options.seed) Engine::Random::InitState(*options.seed);
     Engine::Runtime runtime(options.headless ? nullptr : std::make_unique<Engine::SystemClock>());
     // The content's project settings name the physics layers that the rest of the content uses.
     Engine::Resources::Root(options.assetsDir.empty() ? TANKMERGE_DEFAULT_ASSETS : options.assetsDir);

@@ -114,10 +114,21 @@ void RemoveMessageHandler(int id) {
 }
 
 std::string StackTrace(const std::source_location& where) {
+    return CallStack::Capture(where).Text();
+}
+
+CallStack CallStack::Capture(const std::source_location& where) {
     constexpr int most = 64;
-    void* frames[most];
-    const int count = backtrace(frames, most);
-    std::unique_ptr<char*, void (*)(void*)> lines(backtrace_symbols(frames, count), std::free);
+    CallStack stack;
+    stack._frames.resize(most);
+    stack._frames.resize(static_cast<std::size_t>(backtrace(stack._frames.data(), most)));
+    stack._where = where;
+    return stack;
+}
+
+std::string CallStack::Text() const {
+    const int count = static_cast<int>(_frames.size());
+    std::unique_ptr<char*, void (*)(void*)> lines(backtrace_symbols(_frames.data(), count), std::free);
     std::vector<std::string> names;
     for (int i = 0; lines && i < count; ++i)
         names.push_back(FrameName(lines.get()[i]));
@@ -129,7 +140,7 @@ std::string StackTrace(const std::source_location& where) {
     for (auto it = first; it != names.end(); ++it)
         trace += *it + '\n';
     if (!trace.empty()) return trace;
-    return Format("at {0} ({1}:{2})\n", where.function_name(), where.file_name(), where.line());
+    return Format("at {0} ({1}:{2})\n", _where.function_name(), _where.file_name(), _where.line());
 }
 } // namespace Debug
 

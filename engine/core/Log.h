@@ -52,6 +52,20 @@ void RemoveMessageHandler(int id);
 // the calling code. Errors, assertions and exceptions carry it in their records (plain lines and
 // warnings do not, so that they stay cheap).
 std::string StackTrace(const std::source_location& where = std::source_location::current());
+
+// The call stack taken now but named only when its text is asked for: taking it costs a walk of the
+// return addresses, naming them a search of every library's symbols. For records that are rarely
+// reported, such as a wait that may time out.
+class CallStack {
+public:
+    static CallStack Capture(const std::source_location& where = std::source_location::current());
+    // What StackTrace() would have given where the stack was taken.
+    std::string Text() const;
+
+private:
+    std::vector<void*> _frames;
+    std::source_location _where;
+};
 } // namespace Debug
 
 // Records every message while alive, enabled or not; for tests.

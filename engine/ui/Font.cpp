@@ -6,9 +6,13 @@
 
 #include <stb_truetype.h>
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <vector>
 
 namespace Engine {
 
@@ -17,6 +21,15 @@ ENGINE_REGISTER(Font);
 struct Font::Impl {
     stbtt_fontinfo info{};
     int ascent = 0, descent = 0, lineGap = 0;
+    // The font file, mapped rather than read: glyphs need only its tables and their own outlines,
+    // so most of its pages are never loaded.
+    void* file = MAP_FAILED;
+    std::size_t size = 0;
+
+    ~Impl() {
+        if (file != MAP_FAILED) munmap(file, size);
+    }
+    const unsigned char* bytes() const { return static_cast<const unsigned char*>(file); }
 };
 
 Font::Font() : _impl(std::make_unique<Impl>()) {}
@@ -24,13 +37,18 @@ Font::Font() : _impl(std::make_unique<Impl>()) {}
 Font::~Font() = default;
 
 std::unique_ptr<Font> Font::Load(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw AssetError(path + ": font file not found");
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw AssetError(path + ": font file not found");
     auto font = std::make_unique<Font>();
-    font->_data.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    const int offset = stbtt_GetFontOffsetForIndex(font->_data.data(), 0);
-    if (font->_data.size() < 12 || offset < 0 ||
-        !stbtt_InitFont(&font->_impl->info, font->_data.data(), offset))
+    Impl& impl = *font->_impl;
+    struct stat status {};
+    if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size >= 12) {
+        impl.size = static_cast<std::size_t>(status.st_size);
+        impl.file = mmap(nullptr, impl.size, PROT_READ, MAP_PRIVATE, fd, 0);
+    }
+    close(fd);
+    const int offset = impl.file == MAP_FAILED ? -1 : stbtt_GetFontOffsetForIndex(impl.bytes(), 0);
+    if (offset < 0 || !stbtt_InitFont(&impl.info, impl.bytes(), offset))
         throw AssetError(path + ": not a TrueType font");
     stbtt_GetFontVMetrics(&font->_impl->info, &font->_impl->ascent, &font->_impl->descent,
                           &font->_impl->lineGap);

@@ -1,10 +1,11 @@
 #pragma once
 // A TrueType font with one glyph atlas: glyphs are rasterised (through stb_truetype) the first
 // time a size of them is drawn and kept in the atlas, so a label that does not change costs no
-// rasterising after its first draw. The atlas is as wide as it will ever be and starts a quarter
+// rasterising after its first draw. The atlas is as wide as it will ever be and starts an eighth
 // of its full height: when its rows run out it doubles in height, keeping its glyphs, and at its
-// full height it is cleared instead. Either way its generation moves on, and labels built from
-// the old atlas rebuild themselves.
+// full height it is cleared instead. Small at first, because the interface atlas takes a copy of
+// it: a first screen's two fonts and its sprites then share the interface atlas's smallest size. Either way
+// its generation moves on, and labels built from the old atlas rebuild themselves.
 //
 // A character the font lacks is drawn as the replacement glyph (U+FFFD, else '?').
 #include "engine/core/Math.h"
@@ -14,7 +15,6 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
-#include <vector>
 
 namespace Engine {
 
@@ -32,8 +32,8 @@ public:
         int index = 0; // glyph number in the font, for kerning
     };
 
-    static constexpr int AtlasWidth = 1024;
-    static constexpr int MinAtlasHeight = 256;
+    static constexpr int AtlasWidth = 512;
+    static constexpr int MinAtlasHeight = 128;
     static constexpr int MaxAtlasHeight = 1024;
     static constexpr const char* DefaultPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     static constexpr const char* DefaultBoldPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
@@ -72,7 +72,6 @@ private:
     void NewAtlas(int height);
 
     std::unique_ptr<Impl> _impl;
-    std::vector<unsigned char> _data;
     std::unordered_map<std::uint64_t, Glyph> _glyphs;
     std::shared_ptr<Texture2D> _atlas;
     int _penX = 1, _penY = 1, _rowHeight = 0;

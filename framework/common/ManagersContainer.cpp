@@ -67,11 +67,13 @@ void ManagersContainer::Unregister(const Engine::TypeInfo& key, Manager<>& manag
 
 Engine::Task<Engine::Ref<Manager<>>> ManagersContainer::ResolveAsync(const Engine::TypeInfo& managerType,
                                                                      float timeOut) {
-    std::string stackTrace = Engine::Debug::StackTrace();
     if (auto it = _registeredManagers.find(&managerType); it != _registeredManagers.end())
         co_return it->second;
     Engine::Ref<Manager<>> newest = _newRegisteredManager.Value();
     if (newest && &newest->GetType() == &managerType) co_return newest;
+
+    // Still the caller's stack (the body has not suspended yet), named only if the wait times out.
+    const Engine::Debug::CallStack caller = Engine::Debug::CallStack::Capture();
 
     auto waiter = std::make_shared<Waiter>(Waiter{&managerType, {}, {}});
     Engine::Task<Engine::Ref<Manager<>>> resolved = waiter->source.Task();
@@ -79,9 +81,9 @@ Engine::Task<Engine::Ref<Manager<>>> ManagersContainer::ResolveAsync(const Engin
     WaiterScope scope(*this, waiter);
     waiter->timeout = Engine::Runtime::Current().After(
         Engine::TimeBase::Real, timeOut,
-        [registry = Engine::Ref<ManagersContainer>(this), weak = std::weak_ptr<Waiter>(waiter), stackTrace] {
+        [registry = Engine::Ref<ManagersContainer>(this), weak = std::weak_ptr<Waiter>(waiter), caller] {
             std::shared_ptr<Waiter> timedOut = weak.lock();
-            if (timedOut && registry) registry->TimeOut(timedOut, stackTrace);
+            if (timedOut && registry) registry->TimeOut(timedOut, caller.Text());
         });
     waiter.reset();
     co_return co_await std::move(resolved);

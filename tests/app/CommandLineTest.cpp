@@ -33,12 +33,15 @@ INSTANTIATE_TEST_SUITE_P(
                       BadArgs{{"--notch", "999999999"}, "--notch needs a number of pixels"},
                       BadArgs{{"--device-rating"}, "--device-rating needs a score from 0"},
                       BadArgs{{"--device-rating", "-1"}, "--device-rating needs a score from 0"},
-                      BadArgs{{"--device-rating", "fast"}, "--device-rating needs a score from 0"}));
+                      BadArgs{{"--device-rating", "fast"}, "--device-rating needs a score from 0"},
+                      BadArgs{{"--seed"}, "--seed needs a whole number"},
+                      BadArgs{{"--seed", "-1"}, "--seed needs a whole number"},
+                      BadArgs{{"--seed", "4294967296"}, "--seed needs a whole number"}));
 
 TEST(CommandLine, ReadsEveryOption) {
     App::ParseResult r =
         App::ParseCommandLine({"--headless", "--frames", "120", "--data-dir", "/tmp/d", "--assets", "/tmp/a",
-                               "--notch", "60", "--device-rating", "250.5"});
+                               "--notch", "60", "--device-rating", "250.5", "--seed", "4294967295"});
     ASSERT_TRUE(r.options.has_value());
     EXPECT_EQ(r.options->notch, 60);
     EXPECT_TRUE(r.options->headless);
@@ -46,6 +49,7 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(r.options->dataDir, "/tmp/d");
     EXPECT_EQ(r.options->assetsDir, "/tmp/a");
     EXPECT_EQ(r.options->deviceRating, 250.5f);
+    EXPECT_EQ(r.options->seed, 4294967295u);
 }
 
 TEST(CommandLine, ReadsTheScreenshotAndScriptOptions) {
@@ -66,6 +70,7 @@ TEST(CommandLine, DefaultsWhenEmpty) {
     EXPECT_FALSE(r.options->frames.has_value());
     EXPECT_TRUE(r.options->dataDir.empty());
     EXPECT_FALSE(r.options->deviceRating.has_value());
+    EXPECT_FALSE(r.options->seed.has_value());
 }
 
 } // namespace

@@ -16,6 +16,11 @@ namespace StackProbe {
     Engine::Debug::LogError("the grid is missing");
     return log.Entries().size();
 }
+[[gnu::noinline]] Engine::Debug::CallStack CaptureHere(int& captures) {
+    Engine::Debug::CallStack stack = Engine::Debug::CallStack::Capture();
+    ++captures;
+    return stack;
+}
 } // namespace StackProbe
 
 static std::string FirstLine(const std::string& text) {
@@ -43,4 +48,12 @@ TEST(StackTrace, ErrorsAndExceptionsCarryTheStackOfTheCodeThatLoggedThem) {
     EXPECT_NE(log.Entries()[1].stackTrace.find("ErrorsAndExceptionsCarryTheStack"), std::string::npos)
         << log.Entries()[1].stackTrace;
     EXPECT_EQ(log.Entries()[2].stackTrace, "") << "plain lines stay cheap";
+}
+
+TEST(StackTrace, ACapturedStackIsNamedAsWhereItWasTakenNotWhereItIsRead) {
+    int captures = 0;
+    const Engine::Debug::CallStack stack = StackProbe::CaptureHere(captures);
+    const std::string text = stack.Text();
+    EXPECT_EQ(FirstLine(text).rfind("StackProbe::CaptureHere(int&)", 0), 0u) << text;
+    EXPECT_NE(text.find("ACapturedStackIsNamedAsWhereItWasTaken"), std::string::npos) << text;
 }

@@ -174,20 +174,25 @@ TEST(GlyphAtlas, GrowsKeepingItsGlyphsThenClearsAtItsFullHeight) {
     };
     const std::vector<float> first = inkOf(font->GetGlyph(U'A', 60));
     ASSERT_EQ(font->atlas()->height(), Font::MinAtlasHeight);
+    // Every doubling up to the full height, then one clear.
+    std::vector<int> expected;
+    for (int height = Font::MinAtlasHeight * 2; height <= Font::MaxAtlasHeight; height *= 2)
+        expected.push_back(height);
+    expected.push_back(Font::MaxAtlasHeight);
     std::vector<int> heights;
-    for (int size = 61; size < 400 && font->atlasGeneration() < 4; ++size) {
+    for (int size = 61; size < 400 && heights.size() < expected.size(); ++size) {
         const int generation = font->atlasGeneration();
+        const int before = font->atlas()->height();
         font->GetGlyph(U'W', size);
         if (font->atlasGeneration() == generation) continue;
         heights.push_back(font->atlas()->height());
-        if (font->atlasGeneration() < 3) {
+        if (font->atlas()->height() > before) {
             const int rasterised = font->rasterisedGlyphs();
             EXPECT_EQ(inkOf(font->GetGlyph(U'A', 60)), first) << "at height " << font->atlas()->height();
             EXPECT_EQ(font->rasterisedGlyphs(), rasterised) << "kept, not rasterised again";
         }
     }
-    EXPECT_EQ(heights,
-              (std::vector<int>{Font::MinAtlasHeight * 2, Font::MaxAtlasHeight, Font::MaxAtlasHeight}));
+    EXPECT_EQ(heights, expected);
 }
 
 TEST_F(Labels, GlyphsFollowTheCanvasScaleWhileLayoutStaysInUnits) {

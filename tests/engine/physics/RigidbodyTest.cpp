@@ -93,9 +93,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, Pushes,
                                            PushCase{"VelocityChange", ForceMode::VelocityChange, 2, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// q and -q are the same turn.
 void ExpectSameTurn(const Quaternion& actual, const Quaternion& expected) {
-    EXPECT_NEAR(std::abs(glm::dot(actual, expected)), 1, Eps)
-        << "turned by " << Quaternions::Angle(actual, expected) << "°";
+    const Quaternion a = glm::dot(actual, expected) < 0 ? -actual : actual;
+    EXPECT_NEAR(a.w, expected.w, Eps);
+    ExpectNear({a.x, a.y, a.z}, {expected.x, expected.y, expected.z});
 }
 
 TEST_F(Bodies, ASpinningBodyTurnsByItsAngularVelocityEachStep) {

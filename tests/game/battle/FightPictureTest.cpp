@@ -2,7 +2,8 @@
 // rides to level 1's first spot and both sides fire. The picture, a fixed number of frames after
 // the tap: the shots in the air in their bullet colour, every enemy still standing under its red
 // bar (a hit one's bar short of full), the column's bar green and the column's tanks on their
-// cells. The picture is kept in the build's "screenshots" folder.
+// cells.
+#include "ButtonCentre.h"
 #include "app/flow/GameSceneFixture.h"
 #include "engine/render/Picture.h"
 
@@ -19,7 +20,6 @@
 #include "game/grid/CTank.h"
 
 #include <algorithm>
-#include <filesystem>
 
 namespace {
 
@@ -93,31 +93,11 @@ protected:
     }
     void TearDown() override { renderer.reset(); }
 
-    Vector2 OnButton(const std::string& name) const {
-        const Engine::GameObject* button = Engine::GameObject::Find(name);
-        if (!button) {
-            ADD_FAILURE() << "no active button " << name;
-            return {-1, -1};
-        }
-        const auto corners = button->GetComponent<Engine::RectTransform>()->GetWorldCorners();
-        return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-    }
     void Tap(Vector2 at) {
         for (InputEvent::Kind kind : {InputEvent::Kind::PointerDown, InputEvent::Kind::PointerUp}) {
             fingers.Push(InputEvent::Pointer(kind, 0, at));
             runtime.Step();
         }
-    }
-    // The next frame, kept as <name>.png in the screenshots folder.
-    std::unique_ptr<Engine::Texture2D> Shot(const std::string& name) {
-        std::filesystem::create_directories(TANKMERGE_SCREENSHOTS);
-        const std::string path = (std::filesystem::path(TANKMERGE_SCREENSHOTS) / (name + ".png")).string();
-        Engine::ScreenCapture::CaptureScreenshot(path);
-        runtime.Step();
-        auto image = std::make_unique<Engine::Texture2D>();
-        std::string error;
-        EXPECT_TRUE(image->LoadImage(path, error)) << error;
-        return image;
     }
     Quarvin::Ostrand::DataContainers::CLevelData& Level() const { return *world()->CurrentLevel.Value(); }
 
@@ -128,10 +108,10 @@ protected:
 TEST_F(FightPicture, ShotsFlyBetweenTheColumnAndTheSpotsEnemiesUnderTheirBars) {
     bool stopped = false;
     Level().player->OnSpot.Subscribe([&](const auto&) { stopped = true; });
-    Tap(OnButton("Fight"));
+    Tap(ButtonCentre("Fight"));
     for (int frame = 2; frame < FramesAfterFight - 1; ++frame)
         runtime.Step();
-    const auto image = Shot("FightPicture_first_spot");
+    const auto image = NextFrame(runtime);
     ASSERT_TRUE(stopped) << "the column is at the first spot";
     // What the picture should show, read from the game as it was drawn.
     std::vector<Vector2> bullets;

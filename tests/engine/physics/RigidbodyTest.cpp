@@ -67,24 +67,40 @@ INSTANTIATE_TEST_SUITE_P(Cases, Gravity,
                                            FallCase{"Kinematic", true, true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// q and -q are the same turn.
+void ExpectSameTurn(const Quaternion& actual, const Quaternion& expected) {
+    const Quaternion a = glm::dot(actual, expected) < 0 ? -actual : actual;
+    EXPECT_NEAR(a.w, expected.w, Eps);
+    ExpectNear({a.x, a.y, a.z}, {expected.x, expected.y, expected.z});
+}
+
 struct PushCase {
     const char* name;
     ForceMode mode;
-    float atOnce;    // velocity x right after the push
+    float atOnce;    // velocity and angular velocity x right after the push
     float afterStep; // and after one step
 };
 class Pushes : public Bodies, public ::testing::WithParamInterface<PushCase> {};
 
-TEST_P(Pushes, ChangeTheVelocityAsTheirModeSays) {
+// A force and a torque of 2 along x on a body of mass 2 whose moment about x is 2 (the others
+// differ): the velocity and the spin follow the same table.
+TEST_P(Pushes, ChangeTheVelocityAndTheSpinAsTheirModeSays) {
     Rigidbody& body = Body({0, 0, 0});
     body.mass(2);
+    body.inertiaTensor({2, 5, 7});
     body.AddForce({2, 0, 0}, GetParam().mode);
+    body.AddTorque({2, 0, 0}, GetParam().mode);
     EXPECT_NEAR(body.velocity().x, GetParam().atOnce, Eps);
+    EXPECT_NEAR(body.angularVelocity().x, GetParam().atOnce, Eps);
     runtime.Step();
     EXPECT_NEAR(body.velocity().x, GetParam().afterStep, Eps);
     EXPECT_NEAR(body.transform().position().x, GetParam().afterStep * Step, Eps);
+    ExpectNear(body.angularVelocity(), {GetParam().afterStep, 0, 0});
+    ExpectSameTurn(body.transform().rotation(),
+                   glm::angleAxis(GetParam().afterStep * Step, Vector3(1, 0, 0)));
     runtime.Step();
     EXPECT_NEAR(body.velocity().x, GetParam().afterStep, Eps) << "a push acts on one step only";
+    EXPECT_NEAR(body.angularVelocity().x, GetParam().afterStep, Eps) << "a torque acts on one step only";
 }
 INSTANTIATE_TEST_SUITE_P(Cases, Pushes,
                          ::testing::Values(PushCase{"Force", ForceMode::Force, 0, 1 * Step},
@@ -92,13 +108,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, Pushes,
                                            PushCase{"Impulse", ForceMode::Impulse, 1, 1},
                                            PushCase{"VelocityChange", ForceMode::VelocityChange, 2, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
-
-// q and -q are the same turn.
-void ExpectSameTurn(const Quaternion& actual, const Quaternion& expected) {
-    const Quaternion a = glm::dot(actual, expected) < 0 ? -actual : actual;
-    EXPECT_NEAR(a.w, expected.w, Eps);
-    ExpectNear({a.x, a.y, a.z}, {expected.x, expected.y, expected.z});
-}
 
 TEST_F(Bodies, ASpinningBodyTurnsByItsAngularVelocityEachStep) {
     Rigidbody& body = Body({1, 2, 3});
@@ -112,34 +121,6 @@ TEST_F(Bodies, ASpinningBodyTurnsByItsAngularVelocityEachStep) {
     SCOPED_TRACE("nothing slows it");
     ExpectNear(body.angularVelocity(), spin);
 }
-
-struct TorqueCase {
-    const char* name;
-    ForceMode mode;
-    float atOnce;    // angular velocity about x right after the push
-    float afterStep; // and after one step
-};
-class Torques : public Bodies, public ::testing::WithParamInterface<TorqueCase> {};
-
-// A torque of 2 about x on a body whose moment about x is 2 (and others differ).
-TEST_P(Torques, ChangeTheAngularVelocityAsTheirModeSays) {
-    Rigidbody& body = Body({0, 0, 0});
-    body.inertiaTensor({2, 5, 7});
-    body.AddTorque({2, 0, 0}, GetParam().mode);
-    EXPECT_NEAR(body.angularVelocity().x, GetParam().atOnce, Eps);
-    runtime.Step();
-    ExpectNear(body.angularVelocity(), {GetParam().afterStep, 0, 0});
-    ExpectSameTurn(body.transform().rotation(),
-                   glm::angleAxis(GetParam().afterStep * Step, Vector3(1, 0, 0)));
-    runtime.Step();
-    EXPECT_NEAR(body.angularVelocity().x, GetParam().afterStep, Eps) << "a torque acts on one step only";
-}
-INSTANTIATE_TEST_SUITE_P(Cases, Torques,
-                         ::testing::Values(TorqueCase{"Force", ForceMode::Force, 0, 1 * Step},
-                                           TorqueCase{"Acceleration", ForceMode::Acceleration, 0, 2 * Step},
-                                           TorqueCase{"Impulse", ForceMode::Impulse, 1, 1},
-                                           TorqueCase{"VelocityChange", ForceMode::VelocityChange, 2, 2}),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Bodies, TheInertiaTurnsWithTheBody) {
     // Turned a quarter about z, the body's own y axis lies along world -x.

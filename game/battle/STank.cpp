@@ -421,6 +421,7 @@ void STank::OnExplode(CTank& t) {
     const ESide side = t.side.Value();
     const EUnitType unit = t.unitType.Value();
     Engine::Transform& own = *t.tr;
+    ThrowDebris(t); // out of the tank first: switching the tank off would hide it
     t.gameObject().SetActive(false);
     if (side == ESide::enemy) {
         if (unit == EUnitType::Boss)

@@ -85,6 +85,13 @@ public:
     void KillAllTweens(Components::CTank& t);
     void KillLostTargetTweens(Components::CTank& t);
 
+    // ---- Debris (STankDebris.cpp).
+    // Each debris part falls free from a blast just below it, flying apart and spinning, shrinks
+    // to 0.3 in 0.4 s and its collider turns into a trigger; the tank is switched off 2 s later.
+    void ForceExplode(Components::CTank& t);
+    // Throws the tank's own body up by deathForce from a point below it and sets it tumbling.
+    void AddForceRb(Components::CTank& t);
+
     // ---- Enemy strength and hit money (single-precision float, in this order of operations).
     // 1 per normal place and the boss weight per boss place, over every spot.
     int GetEnemiesAmount(const std::vector<Engine::Ref<Components::CEnemySpot>>& spots) const;
@@ -130,6 +137,9 @@ private:
     void OnHit(Components::CTank& t, const Components::CBullet& b);
     void OnDeath(Components::CTank& t);
     void OnExplode(Components::CTank& t);
+    // Moves the debris parent out of an exploding tank into the level, flings its parts
+    // (ForceExplode) and removes them 2 s later.
+    void ThrowDebris(Components::CTank& t);
     void OnFloatingHit(Components::CTank& t, float money);
     void PlayAppearBounce(Components::CTank& t);
     // The opposing tanks of t's side (throws for a side that has none).

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string>
 #include <vector>
 
@@ -65,24 +67,40 @@ INSTANTIATE_TEST_SUITE_P(Cases, Gravity,
                                            FallCase{"Kinematic", true, true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// q and -q are the same turn.
+void ExpectSameTurn(const Quaternion& actual, const Quaternion& expected) {
+    const Quaternion a = glm::dot(actual, expected) < 0 ? -actual : actual;
+    EXPECT_NEAR(a.w, expected.w, Eps);
+    ExpectNear({a.x, a.y, a.z}, {expected.x, expected.y, expected.z});
+}
+
 struct PushCase {
     const char* name;
     ForceMode mode;
-    float atOnce;    // velocity x right after the push
+    float atOnce;    // velocity and angular velocity x right after the push
     float afterStep; // and after one step
 };
 class Pushes : public Bodies, public ::testing::WithParamInterface<PushCase> {};
 
-TEST_P(Pushes, ChangeTheVelocityAsTheirModeSays) {
+// A force and a torque of 2 along x on a body of mass 2 whose moment about x is 2 (the others
+// differ): the velocity and the spin follow the same table.
+TEST_P(Pushes, ChangeTheVelocityAndTheSpinAsTheirModeSays) {
     Rigidbody& body = Body({0, 0, 0});
     body.mass(2);
+    body.inertiaTensor({2, 5, 7});
     body.AddForce({2, 0, 0}, GetParam().mode);
+    body.AddTorque({2, 0, 0}, GetParam().mode);
     EXPECT_NEAR(body.velocity().x, GetParam().atOnce, Eps);
+    EXPECT_NEAR(body.angularVelocity().x, GetParam().atOnce, Eps);
     runtime.Step();
     EXPECT_NEAR(body.velocity().x, GetParam().afterStep, Eps);
     EXPECT_NEAR(body.transform().position().x, GetParam().afterStep * Step, Eps);
+    ExpectNear(body.angularVelocity(), {GetParam().afterStep, 0, 0});
+    ExpectSameTurn(body.transform().rotation(),
+                   glm::angleAxis(GetParam().afterStep * Step, Vector3(1, 0, 0)));
     runtime.Step();
     EXPECT_NEAR(body.velocity().x, GetParam().afterStep, Eps) << "a push acts on one step only";
+    EXPECT_NEAR(body.angularVelocity().x, GetParam().afterStep, Eps) << "a torque acts on one step only";
 }
 INSTANTIATE_TEST_SUITE_P(Cases, Pushes,
                          ::testing::Values(PushCase{"Force", ForceMode::Force, 0, 1 * Step},
@@ -90,6 +108,51 @@ INSTANTIATE_TEST_SUITE_P(Cases, Pushes,
                                            PushCase{"Impulse", ForceMode::Impulse, 1, 1},
                                            PushCase{"VelocityChange", ForceMode::VelocityChange, 2, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Bodies, ASpinningBodyTurnsByItsAngularVelocityEachStep) {
+    Rigidbody& body = Body({1, 2, 3});
+    body.transform().rotation(Quaternions::Euler(0, 30, 0));
+    const Vector3 spin(0, 0, 2); // radians per second about world z
+    body.angularVelocity(spin);
+    runtime.RunFrames(5);
+    ExpectSameTurn(body.transform().rotation(),
+                   glm::angleAxis(2 * Step * 5, Vector3(0, 0, 1)) * Quaternions::Euler(0, 30, 0));
+    ExpectNear(body.transform().position(), {1, 2, 3});
+    SCOPED_TRACE("nothing slows it");
+    ExpectNear(body.angularVelocity(), spin);
+}
+
+TEST_F(Bodies, TheInertiaTurnsWithTheBody) {
+    // Turned a quarter about z, the body's own y axis lies along world -x.
+    Rigidbody& body = Body({0, 0, 0});
+    body.transform().rotation(Quaternions::Euler(0, 0, 90));
+    body.inertiaTensor({1, 4, 1});
+    body.AddTorque({8, 0, 0}, ForceMode::Impulse);
+    ExpectNear(body.angularVelocity(), {2, 0, 0});
+    Rigidbody& ball = Body({0, 0, 0});
+    ball.mass(3);
+    ball.AddTorque({0, 0.6f, 0}, ForceMode::Impulse);
+    SCOPED_TRACE("unset, the inertia is a solid ball 1 across");
+    ExpectNear(ball.angularVelocity(), {0, 2, 0});
+}
+
+TEST_F(Bodies, APushAtAPointAlsoTurnsByItsLever) {
+    Rigidbody& body = Body({1, 0, 0});
+    body.AddForceAtPosition({0, 0, 3}, {2, 0, 0}, ForceMode::VelocityChange);
+    ExpectNear(body.velocity(), {0, 0, 3});
+    ExpectNear(body.angularVelocity(), {0, -3, 0});
+}
+
+TEST_F(Bodies, KinematicBodiesIgnoreTorquesAndDoNotTurn) {
+    Rigidbody& body = Body({0, 0, 0});
+    body.isKinematic(true);
+    body.AddTorque({5, 0, 0}, ForceMode::VelocityChange);
+    body.AddForceAtPosition({0, 0, 3}, {2, 0, 0}, ForceMode::Impulse);
+    EXPECT_EQ(body.angularVelocity(), Vector3(0));
+    body.angularVelocity({0, 4, 0});
+    runtime.Step();
+    ExpectSameTurn(body.transform().rotation(), Quaternions::Identity());
+}
 
 TEST_F(Bodies, KinematicAndInactiveBodiesStayWhereTheyAre) {
     Rigidbody& kinematic = Body({0, 0, 0});
@@ -147,6 +210,21 @@ INSTANTIATE_TEST_SUITE_P(
         BlastCase{"LiftedByTheModifier", {3, 0, 0}, false, 5, 3, {2.828427f, 2.828427f, 0}},
         BlastCase{"AtTheCentreStraightUp", {0, 0, 0}, false, 5, 0, {0, 10, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A blast below and beside a box pushes its nearest corner, off the line to its centre.
+TEST_F(Bodies, ABlastOffTheCentreLineSetsABoxSpinning) {
+    Rigidbody& body = Body({0, 0, 0});
+    body.gameObject().AddComponent<BoxCollider>()->size(Vector3(1));
+    body.AddExplosionForce(10, {2, -1, 0}, 0, 0, ForceMode::VelocityChange);
+    const Vector3 push = Vector3(-2, 1, 0) * (10 / std::sqrt(5.0f));
+    ExpectNear(body.velocity(), push);
+    ExpectNear(body.angularVelocity(), glm::cross(Vector3(0.5f, -0.5f, 0), push));
+    Rigidbody& ball = Body({5, 0, 0});
+    ball.gameObject().AddComponent<SphereCollider>()->radius(0.5f);
+    ball.AddExplosionForce(10, {8, 0, 0}, 0, 0, ForceMode::VelocityChange);
+    SCOPED_TRACE("a push through the centre does not turn it");
+    ExpectNear(ball.angularVelocity(), Vector3(0));
+}
 
 TEST_F(Bodies, ABlastOfForceActsOverTheNextStepAndHeedsTheMass) {
     Rigidbody& body = Body({2, 0, 0});

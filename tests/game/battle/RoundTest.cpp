@@ -3,6 +3,7 @@
 // and wins, or, with a grid too weak for the enemies, loses. Each checks the outcome, the money
 // (the buys' prices and every enemy's kill money, which the hits pay out in full by the time it
 // dies) and the saved values.
+#include "ButtonCentre.h"
 #include "app/flow/GameSceneFixture.h"
 
 #include "app/AppManagers/MGame.h"
@@ -49,15 +50,7 @@ protected:
             Engine::Camera::main()->WorldToScreenPoint(Cell(id).tr->position() + Engine::Vector3(0, 0.3f, 0));
         return {p.x, p.y};
     }
-    Vector2 OnButton(const std::string& name) const {
-        const Engine::GameObject* button = Engine::GameObject::Find(name);
-        if (!button) {
-            ADD_FAILURE() << "no active button " << name;
-            return {-1, -1};
-        }
-        const auto corners = button->GetComponent<Engine::RectTransform>()->GetWorldCorners();
-        return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-    }
+    static Vector2 OnButton(const std::string& name) { return TestSupport::ButtonCentre(name); }
     void Touch(InputEvent::Kind kind, Vector2 at) {
         fingers.Push(InputEvent::Pointer(kind, 0, at));
         runtime.Step();

@@ -49,7 +49,8 @@ TEST_F(SpotPicture, TheSpotsEnemiesStandBetweenTheColumnsBarAndTheGrid) {
     const int bar = Count(*image, 95, 378, 175, 392, green);
     EXPECT_GT(hulls, 400) << "the spot's two enemies, red, side by side";
     EXPECT_GT(bar, 900) << "the column's bar, full and green";
-    EXPECT_EQ(Count(*image, 0, 400, Width, Height, red), 0) << "nothing red under the top panel";
+    // The enemies' red bars reach y 410; the top panel starts at 420.
+    EXPECT_EQ(Count(*image, 0, 420, Width, Height, red), 0) << "nothing red in the top panel";
 }
 
 } // namespace

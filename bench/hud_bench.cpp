@@ -3,12 +3,15 @@
 // rising, and the money and the power changing every frame. Each iteration plays one game frame
 // (not timed) and then times what the interface does for a frame: the new money and power written
 // into their labels, the layout, the rebuilt meshes and the draw lists. Counters: glyphs rasterised
-// and heap allocations in the timed part, after a first round in which every figure has been shown.
+// and the main thread's heap allocations in the timed part (each money change also hands the saved
+// data to the store's writer thread, whose work runs beside the frame), after a first round in
+// which every figure has been shown.
 #include "app/AppManagers/MData.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Font.h"
 #include "game/battle/CFloatingText.h"
 #include "gui/MGui.h"
+#include "tests/engine/ui/CountingAllocator.h"
 #include "ui/CTankLevelView.h"
 #include "ui/CUiPlayerStats.h"
 #include "ui/GameScreen.h"
@@ -18,36 +21,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
-#include <new>
-#include <thread>
-
-// The heap allocations of the main thread only: each money change also hands the saved data to
-// the store's writer thread, whose encoding and write run beside the interface's frame and are
-// not its cost.
-namespace {
-const std::thread::id mainThread = std::this_thread::get_id();
-std::atomic<long long> mainThreadAllocations{0};
-long long Allocations() {
-    return mainThreadAllocations.load(std::memory_order_relaxed);
-}
-void (*volatile release)(void*) = std::free; // through a pointer: no new/free mismatch warning
-} // namespace
-
-void* operator new(std::size_t size) {
-    if (std::this_thread::get_id() == mainThread)
-        mainThreadAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    release(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    release(p);
-}
 
 namespace {
 
@@ -104,11 +78,11 @@ void FightHud(benchmark::State& state) {
     long long allocations = 0;
     for (auto _ : state) {
         gameFrame();
-        const long long before = Allocations();
+        const long long before = TestSupport::ThisThreadAllocations();
         const auto start = std::chrono::steady_clock::now();
         hudFrame();
         const auto end = std::chrono::steady_clock::now();
-        allocations += Allocations() - before;
+        allocations += TestSupport::ThisThreadAllocations() - before;
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
     }
     state.counters["glyphsRasterised"] = GlyphsSoFar() - glyphs;

@@ -184,11 +184,13 @@ protected:
                << "white " << white << ", outline " << outline << " in (" << a.x0 << ", " << a.y0 << ") to ("
                << a.x1 << ", " << a.y1 << ")";
     }
-    // Screen pixels from an area's centre to the start grid's tank, the one the bought tank merges with.
-    float DistanceToTheStartTank(const Area& area) const {
+    // Screen pixels from the finger's tip (its pivot) to the start grid's tank, the one the bought
+    // tank merges with; the bought tank's cell is the buy's choice.
+    float TipToTheStartTank(const Engine::Component& finger) const {
         const auto& cell = *world()->CurrentLevel.Value()->grid->cells.at(StartCell);
         const Engine::Vector3 tank = Engine::Camera::main()->WorldToScreenPoint(cell.tr->position());
-        return std::hypot((area.x0 + area.x1) * 0.5f - tank.x, (area.y0 + area.y1) * 0.5f - tank.y);
+        const Engine::Vector3 tip = finger.transform().position();
+        return std::hypot(tip.x - tank.x, tip.y - tank.y);
     }
     static constexpr int StartCell = 4; // where a fresh grid's one tank stands
     // Whether the finger's rectangle reaches into the button's.
@@ -235,13 +237,13 @@ TEST_P(TutorialPictures, StepTwoPointsAtTheCannonButtonThenGlidesAMergeFingerTow
     const auto& finger = *Record()._mergeFinger;
     auto first = Shot("TutorialMergeStart");
     const Area start = AreaOf(finger);
+    const float before = TipToTheStartTank(finger);
     EXPECT_TRUE(FingerDrawn(*first, finger));
     EXPECT_FALSE(Record()._buyFinger->gameObject().activeSelf()) << "the button finger is gone";
     Run(0.5);
     auto later = Shot("TutorialMergeMidway");
     EXPECT_TRUE(FingerDrawn(*later, finger));
-    const float before = DistanceToTheStartTank(start), now = DistanceToTheStartTank(AreaOf(finger));
-    EXPECT_LT(now, before - 20) << "it glides towards the tank to merge with";
+    EXPECT_LT(TipToTheStartTank(finger), before - 20) << "it glides towards the tank to merge with";
     EXPECT_LT(Share(*later, start, Ink), Share(*first, start, Ink)) << "and has left its first place";
 }
 

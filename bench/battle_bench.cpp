@@ -3,23 +3,13 @@
 // allocations counted once the pools are warm; one shot's registration; and a whole battle frame
 // of a full grid fighting the largest spot.
 #include "app/AppManagers/MConfig.h"
-#include "app/AppManagers/MGame.h"
-#include "app/AppManagers/MWorld.h"
 #include "app/Configs/PrefabConfig.h"
 #include "app/DataContainers/CLevelData.h"
-#include "engine/assets/PlayerPrefs.h"
-#include "engine/assets/ProjectSettings.h"
-#include "engine/assets/Resources.h"
-#include "engine/assets/SceneManager.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/services/Analytics.h"
-#include "engine/services/Haptics.h"
-#include "engine/ui/EventSystem.h"
 #include "framework/common/MPool.h"
 #include "framework/common/Managers.h"
 #include "game/battle/CBattleContainer.h"
@@ -29,12 +19,13 @@
 #include "game/battle/CPlayer.h"
 #include "game/grid/CTank.h"
 
+#include "GameInPlay.h"
+
 #include <benchmark/benchmark.h>
 
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <new>
@@ -67,44 +58,14 @@ using Quarvin::Ostrand::DataContainers::EBullet;
 using Quarvin::Ostrand::DataContainers::ESide;
 using Selvane::Common::ManagersCore::Managers;
 
-// The game started as the player starts it, up to its first round, with its saved data in a
-// folder of its own, which `saved` may fill first; the log is off, as the studio logger keeps it
-// in play.
-class Game {
+// The game as the player starts it, with the pool and the bullet template at hand.
+class Game : public BenchSupport::GameInPlay {
 public:
-    explicit Game(const std::function<void()>& saved = nullptr) {
-        folder = std::filesystem::temp_directory_path() / ("battle-bench-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder);
-        Engine::PlayerPrefs::Open(folder);
-        if (saved) saved();
-        Engine::Analytics::Install(std::make_shared<Engine::RecordingAnalytics>());
-        Engine::Haptics::Install(std::make_shared<Engine::RecordingHaptics>());
-        Engine::GameObject* events = Engine::GameObject::Create("EventSystem");
-        events->AddComponent<Engine::EventSystem>();
-        runtime.DontDestroyOnLoad(*events);
-        Engine::Resources::Root(TANKMERGE_ASSETS);
-        Engine::ProjectSettings::Apply();
-        Engine::SceneManager::LoadScene("Loading");
-        int rounds = 0;
-        runtime.RunUntil([&] { return Managers::Resolve<Quarvin::Ostrand::AppManagers::MGame>() != nullptr; },
-                         10);
-        Managers::Resolve<Quarvin::Ostrand::AppManagers::MGame>()->OnRoundStarted.Subscribe(
-            [&rounds] { ++rounds; });
-        runtime.RunUntil([&] { return rounds > 0; }, 10);
-        Engine::Debug::LogEnabled(false);
-        level = Managers::Resolve<Quarvin::Ostrand::AppManagers::MWorld>()->CurrentLevel.Value().TryGet();
+    explicit Game(const std::function<void()>& saved = nullptr) : GameInPlay("battle-bench", saved) {
         pool = Managers::Resolve<Selvane::Common::Modules::Pool::MPool>();
         bullet = &Managers::Resolve<Quarvin::Ostrand::AppManagers::MConfig>()
                       ->Prefab()
                       ->bulletPrefab->gameObject();
-    }
-    ~Game() {
-        Engine::Debug::LogEnabled(true);
-        Engine::PlayerPrefs::Close();
-        Engine::Resources::UnloadAll();
-        Engine::Analytics::Install(nullptr);
-        Engine::Haptics::Install(nullptr);
-        std::filesystem::remove_all(folder);
     }
 
     // A tank of the side on the layer "tank", a 1 m trigger box with hit points and a body that
@@ -138,9 +99,6 @@ public:
         return b;
     }
 
-    std::filesystem::path folder;
-    Engine::Runtime runtime;
-    Quarvin::Ostrand::DataContainers::CLevelData* level = nullptr;
     Selvane::Common::Modules::Pool::MPool* pool = nullptr;
     const Engine::GameObject* bullet = nullptr;
 };
@@ -232,33 +190,9 @@ BENCHMARK(ShotsAndHits)->Unit(benchmark::kMicrosecond);
 // every tank searching, aiming and firing, with the bullets, hits, hit points, bars, hit texts and
 // effects of a steady fight. Both sides get hit points they cannot lose in the run.
 void BattleFrame(benchmark::State& state) {
-    Game game([] {
-        std::string cells;
-        for (int id = 0; id < 12; ++id)
-            cells += (cells.empty() ? "" : ",") + std::string(R"({"id":)") + std::to_string(id) +
-                     R"(,"lvl":4,"type":)" + std::to_string(id % 2) + "}";
-        Engine::PlayerPrefs::SetString("gridData",
-                                       R"({"otPriceId":0,"aoePriceId":0,"cellData":[)" + cells + "]}");
-        Engine::PlayerPrefs::SetInt("Level", 2);
-    });
+    Game game(BenchSupport::FullGridOnTheThirdLevel);
     CBattleContainer& bc = *game.level->battleContainer;
-    CPlayer& column = *game.level->player;
-    bool arrived = false;
-    column.OnSpot.Subscribe([&arrived](const auto&) { arrived = true; });
-    game.runtime.RunFrames(60);
-    Managers::Resolve<Quarvin::Ostrand::AppManagers::MGame>()->FightClicked.Execute();
-    const auto endless = [&] {
-        column.MaxHp.Value(1e9f);
-        column.Hp.Value(1e9f);
-        for (const auto& enemy : bc.enemiesList) {
-            enemy->health->MaxHp.Value(1e9f);
-            enemy->health->Hp.Value(1e9f);
-        }
-    };
-    endless();
-    game.runtime.RunUntil([&] { return arrived; }, 30);
-    game.runtime.RunFrames(600); // every tank has found its target and fires on its cadence
-    endless();
+    const bool arrived = BenchSupport::FightWithoutEnd(game);
     StepAndCount(state, game.runtime);
     state.counters["arrived"] = arrived ? 1 : 0;
     state.counters["players"] = bc.playersList.Count();

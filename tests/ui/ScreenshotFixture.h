@@ -6,6 +6,7 @@
 
 #include "engine/render/Picture.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -25,9 +26,11 @@ protected:
     void SetUp() override {
         renderer = OpenOffscreen(GetParam().width, GetParam().height);
         ASSERT_TRUE(renderer);
-        Boot();
+        BootGame();
         Run(0.6); // the first screen has faded in
     }
+    // The game as the test wants it started: saved data written first, or nothing started yet.
+    virtual void BootGame() { Boot(); }
     void TearDown() override { Engine::RenderSettings::Reset(); }
 
     // The next frame, kept as <test>_<width>x<height>.png.
@@ -54,16 +57,28 @@ protected:
         return Mean(image, static_cast<int>(centre.x - half.x), static_cast<int>(centre.y - half.y),
                     static_cast<int>(centre.x + half.x) + 1, static_cast<int>(centre.y + half.y) + 1);
     }
-    // The share of an element's pixels whose colour passes the test (labels, checks, glyphs).
-    template <class Test>
-    static float Share(const Engine::Texture2D& image, const Engine::Component& element, Test test) {
+    // The screen rectangle an element covers now, in pixels from the bottom-left.
+    struct Area {
+        int x0, y0, x1, y1;
+    };
+    static Area AreaOf(const Engine::Component& element) {
         const auto* rect = dynamic_cast<const Engine::RectTransform*>(&element.transform());
         const auto corners = rect->GetWorldCorners();
+        return {static_cast<int>(corners[0].x), static_cast<int>(corners[0].y),
+                static_cast<int>(corners[2].x), static_cast<int>(corners[2].y)};
+    }
+    // The share of an area's pixels on the screen whose colour passes the test (labels, checks,
+    // glyphs); what lies off the screen does not count.
+    template <class Test> static float Share(const Engine::Texture2D& image, const Area& area, Test test) {
         int passing = 0, all = 0;
-        for (int y = static_cast<int>(corners[0].y); y < static_cast<int>(corners[2].y); ++y)
-            for (int x = static_cast<int>(corners[0].x); x < static_cast<int>(corners[2].x); ++x, ++all)
+        for (int y = std::max(area.y0, 0); y < std::min(area.y1, image.height()); ++y)
+            for (int x = std::max(area.x0, 0); x < std::min(area.x1, image.width()); ++x, ++all)
                 passing += test(image.GetPixel(x, y)) ? 1 : 0;
         return all ? static_cast<float>(passing) / static_cast<float>(all) : 0;
+    }
+    template <class Test>
+    static float Share(const Engine::Texture2D& image, const Engine::Component& element, Test test) {
+        return Share(image, AreaOf(element), test);
     }
 
     std::unique_ptr<Engine::RenderSystem> renderer;
@@ -81,6 +96,9 @@ inline bool Greenish(const Engine::Color& c) {
 }
 inline bool Whitish(const Engine::Color& c) {
     return c.r > 0.9f && c.g > 0.9f && c.b > 0.9f;
+}
+inline bool Reddish(const Engine::Color& c) {
+    return c.r > 0.7f && c.g < 0.45f && c.b < 0.4f;
 }
 
 } // namespace TestSupport

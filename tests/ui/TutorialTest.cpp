@@ -128,7 +128,9 @@ INSTANTIATE_TEST_SUITE_P(
     Steps, TutorialRounds,
     ::testing::Values(RoundCase{"StepZeroLost", 0, 0, 0, false, 1, false, {false, true, false}},
                       RoundCase{"StepZeroWon", 0, 0, 0, true, 0, true, {false, false, true}},
+                      RoundCase{"StepOneLost", 1, 0, 0, false, 1, true, {false, false, true}},
                       RoundCase{"StepOneWon", 1, 0, 1, true, 2, false, {true, false, false}},
+                      RoundCase{"StepTwoFirstWin", 2, 0, 0, true, 2, true, {false, false, true}},
                       RoundCase{"StepTwoSecondWin", 2, 1, 0, true, 3, false, {true, true, true}}),
     [](const auto& info) { return std::string(info.param.name); });
 

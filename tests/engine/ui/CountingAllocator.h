@@ -7,9 +7,14 @@
 
 namespace TestSupport {
 inline std::atomic<long long> allocationCount{0};
+inline thread_local long long threadAllocationCount = 0;
 // Allocations made by the program so far.
 inline long long Allocations() {
     return allocationCount.load();
+}
+// Allocations made by the calling thread so far (not those of a writer or a loader beside it).
+inline long long ThisThreadAllocations() {
+    return threadAllocationCount;
 }
 } // namespace TestSupport
 
@@ -18,6 +23,7 @@ inline long long Allocations() {
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
     ++TestSupport::allocationCount;
+    ++TestSupport::threadAllocationCount;
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
@@ -27,6 +33,7 @@ void* operator new[](std::size_t size) {
 // Libraries that allocate without exceptions (the GL driver's compiler) free with plain delete.
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
     ++TestSupport::allocationCount;
+    ++TestSupport::threadAllocationCount;
     return std::malloc(size ? size : 1);
 }
 void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {

@@ -1,5 +1,8 @@
-// Recorded sessions of the tutorial's rounds replayed by the game program itself: on one seed two
-// runs save the same bytes and draw the same frames, while another seed plays differently.
+// A recorded session of the tutorial's three rounds replayed by the game program itself from a
+// fresh data folder: on one seed two runs save the same bytes and draw the same frames, while
+// another seed plays differently.
+#include "engine/assets/Json.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -14,14 +17,16 @@
 namespace {
 
 namespace fs = std::filesystem;
+using Engine::Json;
 
-struct Session {
-    const char* name;
-    const char* script; // under tests/app/replay/
-    const char* store;  // the saved data the session starts from; empty: a fresh data folder
-    long long frames, every;
-    std::vector<std::string> saved; // texts the final store holds once the script has played
-};
+// The script's touches were recorded on seed 1. Round one: Fight with the lone starting cannon,
+// lost, Try Again. Round two: buy a mortar, Fight, won, Continue. Round three: buy a cannon, drag it
+// onto the starting one, Fight, won, Continue, and level 3 comes up.
+constexpr const char* Script = "TutorialRounds.json";
+constexpr unsigned RecordedSeed = 1, OtherSeed = 2;
+// A picture every `ShotEvery` frames: the buy step after the lost round, the second and the
+// third round on the road, and the grid of level 3.
+constexpr long long Frames = 4000, ShotEvery = 1000;
 
 std::string Read(const fs::path& file) {
     std::stringstream text;
@@ -37,14 +42,14 @@ std::string WithoutTimes(std::string log) {
     return log;
 }
 
-// What a run leaves: its saved data, its event log and every screenshot, by file name.
+// What a run leaves: its saved data, its event log and its screenshots, by file name.
 struct Outcome {
     int exitCode = -1;
     std::string errors, prefs, events;
     std::map<std::string, std::string> shots;
 };
 
-class Replay : public ::testing::TestWithParam<Session> {
+class Replay : public ::testing::Test {
 protected:
     void SetUp() override {
         // ctest runs tests side by side: each process gets its own folder.
@@ -53,16 +58,14 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir); }
 
-    // The session played from its starting store with `seed`, in a folder of its own named `run`.
+    // The session played from a fresh data folder with `seed`, in a folder of its own named `run`.
     Outcome Play(const std::string& run, unsigned seed) const {
-        const Session& s = GetParam();
         const fs::path root = dir / run, data = root / "data", shots = root / "shots";
         fs::create_directories(data);
-        if (*s.store) std::ofstream(data / "prefs.json") << s.store;
         const std::string command =
             std::string(TANKMERGE_EXE) + " --headless --seed " + std::to_string(seed) + " --frames " +
-            std::to_string(s.frames) + " --screenshot-every " + std::to_string(s.every) + " " +
-            shots.string() + " --input-script " + (fs::path(REPLAY_SCRIPTS) / s.script).string() +
+            std::to_string(Frames) + " --screenshot-every " + std::to_string(ShotEvery) + " " +
+            shots.string() + " --input-script " + (fs::path(REPLAY_SCRIPTS) / Script).string() +
             " --data-dir " + data.string() + " >/dev/null 2>" + (root / "stderr.txt").string();
         const int status = std::system(command.c_str());
         Outcome r;
@@ -78,46 +81,56 @@ protected:
     fs::path dir;
 };
 
-TEST_P(Replay, OneSeedReplaysByteForByteAndAnotherPlaysDifferently) {
-    const Session& s = GetParam();
+// The saved store as JSON, with its grid (saved as text of its own) parsed too.
+Json Parsed(const std::string& text) {
+    std::string error;
+    std::optional<Json> json = Engine::Serialization::Parse(text, error);
+    if (!json || !json->is_object()) {
+        ADD_FAILURE() << "the saved data is not a JSON object (" << error << "): " << text;
+        return Json::object();
+    }
+    if (json->contains("gridData") && (*json)["gridData"].is_string()) {
+        std::optional<Json> grid =
+            Engine::Serialization::Parse((*json)["gridData"].get<std::string>(), error);
+        (*json)["gridData"] = grid ? *grid : Json();
+    }
+    return *json;
+}
+
+TEST_F(Replay, OneSeedReplaysByteForByteAndAnotherPlaysDifferently) {
     // Side by side, so that the two replays also see different thread timings.
-    auto first = std::async(std::launch::async, [&] { return Play("first", 1); });
-    auto second = std::async(std::launch::async, [&] { return Play("second", 1); });
-    auto other = std::async(std::launch::async, [&] { return Play("other", 2); });
+    auto first = std::async(std::launch::async, [&] { return Play("first", RecordedSeed); });
+    auto second = std::async(std::launch::async, [&] { return Play("second", RecordedSeed); });
+    auto other = std::async(std::launch::async, [&] { return Play("other", OtherSeed); });
     const Outcome a = first.get(), b = second.get(), c = other.get();
     for (const Outcome* r : {&a, &b, &c})
         ASSERT_EQ(r->exitCode, 0) << r->errors;
 
-    for (const std::string& text : s.saved)
-        EXPECT_NE(a.prefs.find(text), std::string::npos)
-            << "the script no longer plays its rounds: " << a.prefs;
+    // The three rounds were played: one lost, two won, the tutorial finished, the third level's
+    // grid reached (levels count from 0), and the bought cannon merged into the starting one,
+    // which keeps its cell as a level 2 cannon and is the only cannon left.
+    const Json saved = Parsed(a.prefs);
+    EXPECT_EQ(saved.value("Titorial", -1), 3) << a.prefs;
+    EXPECT_EQ(saved.value("LosesAmount", -1), 1) << a.prefs;
+    EXPECT_EQ(saved.value("WinsAmount", -1), 2) << a.prefs;
+    EXPECT_EQ(saved.value("Level", -1), 2) << a.prefs;
+    const Json merged = {{"id", 4}, {"lvl", 2}, {"type", 0}};
+    int cannons = 0, mergedCannons = 0;
+    if (saved.contains("gridData") && saved["gridData"].is_object())
+        for (const Json& cell : saved["gridData"].value("cellData", Json::array())) {
+            cannons += cell.value("type", -1) == 0;
+            mergedCannons += cell == merged;
+        }
+    EXPECT_EQ(cannons, 1) << a.prefs;
+    EXPECT_EQ(mergedCannons, 1) << a.prefs;
+
     EXPECT_EQ(a.prefs, b.prefs);
     EXPECT_EQ(a.events, b.events);
-    ASSERT_EQ(a.shots.size(), static_cast<std::size_t>(s.frames / s.every));
+    ASSERT_EQ(a.shots.size(), static_cast<std::size_t>(Frames / ShotEvery));
     ASSERT_EQ(b.shots.size(), a.shots.size());
     for (const auto& [name, bytes] : a.shots)
         EXPECT_TRUE(b.shots.at(name) == bytes) << name << " differs between the two replays";
     EXPECT_NE(a.shots, c.shots) << "the seed does not reach the game";
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    TutorialRounds, Replay,
-    ::testing::Values(
-        // A first start: the tutorial offers only Fight; the round is won and level 2 comes up.
-        Session{"FirstFight",
-                "FirstFight.json",
-                "",
-                1500,
-                250,
-                {"\"IsConditionCompleted\":1", "\"Level\":1", "\"WinsAmount\":1"}},
-        // Buy a mortar and fight, then buy a cannon, merge it into the starting one and fight: the
-        // tutorial is finished with a level 2 cannon on the starting cell.
-        Session{"BuyAndMerge",
-                "BuyAndMerge.json",
-                R"({"Titorial":1})",
-                3000,
-                250,
-                {"\"Titorial\":3", "\"WinsAmount\":2", R"({\"id\":4,\"lvl\":2,\"type\":0})"}}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

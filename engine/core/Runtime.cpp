@@ -448,8 +448,11 @@ Runtime::Hook Runtime::TickHook(int slot) {
 void Runtime::StartTicking(Behaviour& b) {
     for (int slot = 0; slot < 3; ++slot) {
         if (b._tickSlots[slot] != SIZE_MAX || b._emptyTicks[slot]) continue;
-        b._tickSlots[slot] = _tickLists[slot].items.size();
-        _tickLists[slot].items.push_back(&b);
+        TickList& list = _tickLists[slot];
+        // A behaviour switched off and on between two passes takes back the room it left.
+        if (!list.walking) CompactTicking(list, slot);
+        b._tickSlots[slot] = list.items.size();
+        list.items.push_back(&b);
     }
 }
 
@@ -472,6 +475,7 @@ void Runtime::Tick(FramePhase phase) {
     const Hook hook = TickHook(slot);
     TickList& list = _tickLists[slot];
     const std::size_t count = list.items.size();
+    list.walking = true;
     for (std::size_t i = 0; i < count; ++i) {
         Behaviour* b = list.items[i];
         if (!b) continue;
@@ -479,6 +483,7 @@ void Runtime::Tick(FramePhase phase) {
         // Still listed means still alive: only then is its note read.
         if (list.items[i] == b && b->_emptyTicks[slot]) StopTicking(*b, slot);
     }
+    list.walking = false;
     CompactTicking(list, slot);
 }
 

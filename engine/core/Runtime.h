@@ -202,6 +202,7 @@ private:
     struct TickList {
         std::vector<Behaviour*> items;
         bool dirty = false;
+        bool walking = false; // while its pass runs, slots are only nulled, never moved
     };
     TickList _tickLists[3]; // FixedUpdate, Update, LateUpdate
     using Hook = void (Behaviour::*)();

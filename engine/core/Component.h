@@ -51,9 +51,11 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void FixedUpdate() {}
+    // The empty tick hooks note that they ran, and the runtime stops calling them: a behaviour
+    // that does not tick costs one call per hook in its life.
+    virtual void Update() { _emptyTicks[1] = true; }
+    virtual void LateUpdate() { _emptyTicks[2] = true; }
+    virtual void FixedUpdate() { _emptyTicks[0] = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationQuit() {}
@@ -69,6 +71,8 @@ private:
     bool _startQueued = false;
     // Slot in each tick list (fixed, update, late); SIZE_MAX when not listed.
     std::size_t _tickSlots[3] = {SIZE_MAX, SIZE_MAX, SIZE_MAX};
+    // Which tick hooks (fixed, update, late) turned out to be the empty ones above.
+    bool _emptyTicks[3] = {false, false, false};
 };
 
 } // namespace Engine

@@ -128,13 +128,18 @@ private:
     }
 // g++ 12 at -O3 reports the handle count read after a delete on paths where the count kept the
 // block alive (a false positive the sanitised build checks for real); only here is it silenced.
+// clang has no such warning.
+#if !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wuse-after-free"
+#endif
     void Release() {
         Detail::ObjectControl* control = std::exchange(_control, nullptr);
         if (control && --control->handles == 0 && !control->object) delete control;
     }
+#if !defined(__clang__)
 #pragma GCC diagnostic pop
+#endif
     Detail::ObjectControl* _control = nullptr;
     T* _ptr = nullptr;
 };

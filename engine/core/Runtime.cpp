@@ -439,19 +439,6 @@ constexpr const char* TickHookNames[3] = {"FixedUpdate", "Update", "LateUpdate"}
 int TickSlot(FramePhase phase) {
     return phase == FramePhase::FixedUpdate ? 0 : phase == FramePhase::Update ? 1 : 2;
 }
-
-struct Untouched final : Behaviour {};
-
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wpmf-conversions"
-#pragma GCC diagnostic ignored "-Wpedantic"
-// Whether the behaviour's class overrides the hook: the address the call would reach differs from
-// the engine's empty default. Behaviours that never tick cost nothing per frame.
-bool Overrides(Behaviour& b, void (Behaviour::*hook)()) {
-    static Untouched untouched;
-    return reinterpret_cast<void*>(b.*hook) != reinterpret_cast<void*>(untouched.*hook);
-}
-#pragma GCC diagnostic pop
 } // namespace
 
 Runtime::Hook Runtime::TickHook(int slot) {
@@ -460,20 +447,26 @@ Runtime::Hook Runtime::TickHook(int slot) {
 
 void Runtime::StartTicking(Behaviour& b) {
     for (int slot = 0; slot < 3; ++slot) {
-        if (b._tickSlots[slot] != SIZE_MAX || !Overrides(b, TickHook(slot))) continue;
-        b._tickSlots[slot] = _tickLists[slot].items.size();
-        _tickLists[slot].items.push_back(&b);
+        if (b._tickSlots[slot] != SIZE_MAX || b._emptyTicks[slot]) continue;
+        TickList& list = _tickLists[slot];
+        // A behaviour switched off and on between two passes takes back the room it left.
+        if (!list.walking) CompactTicking(list, slot);
+        b._tickSlots[slot] = list.items.size();
+        list.items.push_back(&b);
     }
 }
 
 void Runtime::StopTicking(Behaviour& b) {
-    for (int slot = 0; slot < 3; ++slot) {
-        std::size_t& at = b._tickSlots[slot];
-        if (at == SIZE_MAX) continue;
-        _tickLists[slot].items[at] = nullptr;
-        _tickLists[slot].dirty = true;
-        at = SIZE_MAX;
-    }
+    for (int slot = 0; slot < 3; ++slot)
+        StopTicking(b, slot);
+}
+
+void Runtime::StopTicking(Behaviour& b, int slot) {
+    std::size_t& at = b._tickSlots[slot];
+    if (at == SIZE_MAX) return;
+    _tickLists[slot].items[at] = nullptr;
+    _tickLists[slot].dirty = true;
+    at = SIZE_MAX;
 }
 
 void Runtime::Tick(FramePhase phase) {
@@ -482,8 +475,15 @@ void Runtime::Tick(FramePhase phase) {
     const Hook hook = TickHook(slot);
     TickList& list = _tickLists[slot];
     const std::size_t count = list.items.size();
-    for (std::size_t i = 0; i < count; ++i)
-        if (Behaviour* b = list.items[i]) CallHook(*b, hook, TickHookNames[slot]);
+    list.walking = true;
+    for (std::size_t i = 0; i < count; ++i) {
+        Behaviour* b = list.items[i];
+        if (!b) continue;
+        CallHook(*b, hook, TickHookNames[slot]);
+        // Still listed means still alive: only then is its note read.
+        if (list.items[i] == b && b->_emptyTicks[slot]) StopTicking(*b, slot);
+    }
+    list.walking = false;
     CompactTicking(list, slot);
 }
 

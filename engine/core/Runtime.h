@@ -197,17 +197,19 @@ private:
     std::unique_ptr<Scene> _dontDestroy;
     Scene* _activeScene = nullptr;
 
-    // Started, active and enabled behaviours that override the list's hook; null slots are removed
+    // Started, active and enabled behaviours whose hook is not known to be empty; null slots are removed
     // after each pass, so a behaviour can leave the list while it is being walked.
     struct TickList {
         std::vector<Behaviour*> items;
         bool dirty = false;
+        bool walking = false; // while its pass runs, slots are only nulled, never moved
     };
     TickList _tickLists[3]; // FixedUpdate, Update, LateUpdate
     using Hook = void (Behaviour::*)();
     static Hook TickHook(int slot);
     void StartTicking(Behaviour& b);
     void StopTicking(Behaviour& b);
+    void StopTicking(Behaviour& b, int slot);
     void CompactTicking(TickList& list, int slot);
     std::vector<Ref<Behaviour>> _startQueue;
     std::vector<Ref<Object>> _destroyQueue;

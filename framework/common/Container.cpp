@@ -25,7 +25,8 @@ std::string FullName(const Contract<>& contract) {
 
 Engine::Disposable Container::Register(const std::shared_ptr<Contract<>>& contract) {
     if (!contract) throw Engine::ArgumentNullException("contract");
-    const std::type_index key = typeid(*contract);
+    const Contract<>& registering = *contract;
+    const std::type_index key = typeid(registering);
     const bool registered = std::any_of(_contracts.begin(), _contracts.end(),
                                         [&](const auto& entry) { return entry.second == contract; });
     if (registered || _contracts.contains(key))

@@ -28,36 +28,17 @@
 #include "game/battle/CHealth.h"
 #include "game/battle/CPlayer.h"
 #include "game/grid/CTank.h"
+#include "tests/engine/ui/CountingAllocator.h"
+
+#include "DrawnFrames.h"
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <new>
 #include <vector>
-
-// Every heap allocation of the program is counted. The release goes through a pointer so that
-// the compiler does not mistake the pairing of new with free for a mismatch.
-namespace {
-std::atomic<long long> allocations{0};
-void (*volatile release)(void*) = std::free;
-} // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    release(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    release(p);
-}
 
 namespace {
 
@@ -72,7 +53,10 @@ using Selvane::Common::ManagersCore::Managers;
 // in play.
 class Game {
 public:
-    explicit Game(const std::function<void()>& saved = nullptr) {
+    // With `drawnFor`, the game draws on the offscreen display from its first frame; without a
+    // display the benchmark is skipped and the game does not start.
+    explicit Game(const std::function<void()>& saved = nullptr, benchmark::State* drawnFor = nullptr) {
+        if (drawnFor && !(renderer = BenchSupport::OpenHeadless(*drawnFor))) return;
         folder = std::filesystem::temp_directory_path() / ("battle-bench-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder);
         Engine::PlayerPrefs::Open(folder);
@@ -99,6 +83,7 @@ public:
                       ->bulletPrefab->gameObject();
     }
     ~Game() {
+        if (folder.empty()) return; // never started
         Engine::Debug::LogEnabled(true);
         Engine::PlayerPrefs::Close();
         Engine::Resources::UnloadAll();
@@ -140,6 +125,7 @@ public:
 
     std::filesystem::path folder;
     Engine::Runtime runtime;
+    std::unique_ptr<Engine::RenderSystem> renderer; // while it lives, every frame is drawn
     Quarvin::Ostrand::DataContainers::CLevelData* level = nullptr;
     Selvane::Common::Modules::Pool::MPool* pool = nullptr;
     const Engine::GameObject* bullet = nullptr;
@@ -147,15 +133,14 @@ public:
 
 // One frame per iteration, with the heap allocations of a frame as a counter.
 void StepAndCount(benchmark::State& state, Engine::Runtime& runtime) {
-    const long long before = allocations.load(std::memory_order_relaxed);
+    const long long before = TestSupport::Allocations();
     long long frames = 0;
     for (auto _ : state) {
         runtime.Step();
         ++frames;
     }
     state.counters["allocs/frame"] =
-        static_cast<double>(allocations.load(std::memory_order_relaxed) - before) /
-        static_cast<double>(frames);
+        static_cast<double>(TestSupport::Allocations() - before) / static_cast<double>(frames);
 }
 
 // Two rows of tanks 20 m apart and 200 bullets crossing between them, half from each side, slow
@@ -213,59 +198,88 @@ void ShotsAndHits(benchmark::State& state) {
     game.level->player->MaxHp.Value(1e9f); // the column outlives the run's hits
     game.level->player->Hp.Value(1e9f);
     play(600); // the first round: the pools and lists grow to their size
-    const long long before = allocations.load(std::memory_order_relaxed);
+    const long long before = TestSupport::Allocations();
     const int firedBefore = fired;
     long long frames = 0;
     for (auto _ : state) {
         play(1);
         ++frames;
     }
-    const double allocated = static_cast<double>(allocations.load(std::memory_order_relaxed) - before);
+    const double allocated = static_cast<double>(TestSupport::Allocations() - before);
     state.counters["allocs/frame"] = allocated / static_cast<double>(frames);
     state.counters["allocs/shot"] = allocated / static_cast<double>(fired - firedBefore);
     state.counters["inFlight"] = game.level->Bullets.Count();
 }
 BENCHMARK(ShotsAndHits)->Unit(benchmark::kMicrosecond);
 
-// One frame of the whole battle logic (no drawing): a full grid of twelve level 4 tanks stopped
-// at the largest spot of the shipped levels (four enemies, the first spot of the third level),
-// every tank searching, aiming and firing, with the bullets, hits, hit points, bars, hit texts and
-// effects of a steady fight. Both sides get hit points they cannot lose in the run.
-void BattleFrame(benchmark::State& state) {
-    Game game([] {
-        std::string cells;
-        for (int id = 0; id < 12; ++id)
-            cells += (cells.empty() ? "" : ",") + std::string(R"({"id":)") + std::to_string(id) +
-                     R"(,"lvl":4,"type":)" + std::to_string(id % 2) + "}";
-        Engine::PlayerPrefs::SetString("gridData",
-                                       R"({"otPriceId":0,"aoePriceId":0,"cellData":[)" + cells + "]}");
-        Engine::PlayerPrefs::SetInt("Level", 2);
-    });
-    CBattleContainer& bc = *game.level->battleContainer;
-    CPlayer& column = *game.level->player;
+// A full grid of twelve level 4 tanks stopped at the largest spot of the shipped levels (the first
+// spot of the third level), every tank searching, aiming and firing, with the bullets, hits, hit
+// points, bars, hit texts and effects of a steady fight. Both sides get hit points they cannot
+// lose in the run. With `drawnFor`, the game draws on the offscreen display as it plays.
+class Fight {
+public:
+    explicit Fight(benchmark::State* drawnFor = nullptr)
+        : game(
+              [] {
+                  std::string cells;
+                  for (int id = 0; id < 12; ++id)
+                      cells += (cells.empty() ? "" : ",") + std::string(R"({"id":)") + std::to_string(id) +
+                               R"(,"lvl":4,"type":)" + std::to_string(id % 2) + "}";
+                  Engine::PlayerPrefs::SetString("gridData", R"({"otPriceId":0,"aoePriceId":0,"cellData":[)" +
+                                                                 cells + "]}");
+                  Engine::PlayerPrefs::SetInt("Level", 2);
+              },
+              drawnFor) {
+        if (drawnFor && !game.renderer) return;
+        CBattleContainer& bc = *game.level->battleContainer;
+        CPlayer& column = *game.level->player;
+        column.OnSpot.Subscribe([this](const auto&) { arrived = true; });
+        game.runtime.RunFrames(60);
+        Managers::Resolve<Quarvin::Ostrand::AppManagers::MGame>()->FightClicked.Execute();
+        const auto endless = [&] {
+            column.MaxHp.Value(1e9f);
+            column.Hp.Value(1e9f);
+            for (const auto& enemy : bc.enemiesList) {
+                enemy->health->MaxHp.Value(1e9f);
+                enemy->health->Hp.Value(1e9f);
+            }
+        };
+        endless();
+        game.runtime.RunUntil([&] { return arrived; }, 30);
+        game.runtime.RunFrames(600); // every tank has found its target and fires on its cadence
+        endless();
+    }
+
+    void Count(benchmark::State& state) const {
+        const CBattleContainer& bc = *game.level->battleContainer;
+        state.counters["arrived"] = arrived ? 1 : 0;
+        state.counters["players"] = bc.playersList.Count();
+        state.counters["enemies"] = bc.enemiesList.Count();
+        state.counters["inFlight"] = game.level->Bullets.Count();
+    }
+
+    Game game;
     bool arrived = false;
-    column.OnSpot.Subscribe([&arrived](const auto&) { arrived = true; });
-    game.runtime.RunFrames(60);
-    Managers::Resolve<Quarvin::Ostrand::AppManagers::MGame>()->FightClicked.Execute();
-    const auto endless = [&] {
-        column.MaxHp.Value(1e9f);
-        column.Hp.Value(1e9f);
-        for (const auto& enemy : bc.enemiesList) {
-            enemy->health->MaxHp.Value(1e9f);
-            enemy->health->Hp.Value(1e9f);
-        }
-    };
-    endless();
-    game.runtime.RunUntil([&] { return arrived; }, 30);
-    game.runtime.RunFrames(600); // every tank has found its target and fires on its cadence
-    endless();
-    StepAndCount(state, game.runtime);
-    state.counters["arrived"] = arrived ? 1 : 0;
-    state.counters["players"] = bc.playersList.Count();
-    state.counters["enemies"] = bc.enemiesList.Count();
-    state.counters["inFlight"] = game.level->Bullets.Count();
+};
+
+// One frame of the whole battle logic, nothing drawn.
+void BattleFrame(benchmark::State& state) {
+    Fight fight;
+    StepAndCount(state, fight.game.runtime);
+    fight.Count(state);
 }
 BENCHMARK(BattleFrame)->Unit(benchmark::kMicrosecond);
+
+// The same fight drawn at 540 x 960 on Mesa's software rasteriser: the whole frame, logic and
+// rasterisation, waited for.
+void DrawnBattleFrame(benchmark::State& state) {
+    Fight fight(&state);
+    if (!fight.game.renderer) return;
+    BenchSupport::TimeFrames(state, *fight.game.renderer, [&] { fight.game.runtime.Step(); });
+    fight.Count(state);
+    state.counters["renderers"] = fight.game.renderer->LastFrame().renderers;
+}
+BENCHMARK(DrawnBattleFrame)->Unit(benchmark::kMillisecond)->Iterations(300);
 
 } // namespace
 

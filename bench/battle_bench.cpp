@@ -17,6 +17,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/Haptics.h"
 #include "engine/ui/EventSystem.h"
@@ -278,6 +279,8 @@ void DrawnBattleFrame(benchmark::State& state) {
     BenchSupport::TimeFrames(state, *fight.game.renderer, [&] { fight.game.runtime.Step(); });
     fight.Count(state);
     state.counters["renderers"] = fight.game.renderer->LastFrame().renderers;
+    state.counters["cameras"] = fight.game.renderer->LastFrame().cameras;
+    state.counters["qualityLevel"] = Engine::QualitySettings::GetQualityLevel();
 }
 BENCHMARK(DrawnBattleFrame)->Unit(benchmark::kMillisecond)->Iterations(300);
 

@@ -24,7 +24,6 @@
 #include "game/grid/CTank.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 ENGINE_REGISTER(Quarvin::Pavrel::Systems::SBullet);
@@ -39,22 +38,6 @@ using Selvane::Common::ManagersCore::Managers;
 
 namespace {
 const Engine::Vector3 Up{0, 1, 0};
-
-// Quaternions::LookRotation(facing, Up) with fewer dependent square roots, for the step of every
-// bullet in flight; the rare facing along the vertical (or too short to turn to) goes to it.
-Engine::Quaternion Facing(const Engine::Vector3& facing) {
-    const float length2 = glm::dot(facing, facing);
-    if (length2 > 1e-10f) {
-        const Engine::Vector3 f = facing / std::sqrt(length2);
-        const Engine::Vector3 side = glm::cross(Up, f);
-        const float side2 = glm::dot(side, side);
-        if (side2 >= 1e-12f) {
-            const Engine::Vector3 r = side / std::sqrt(side2);
-            return glm::normalize(glm::quat_cast(glm::mat3(r, glm::cross(f, r), f)));
-        }
-    }
-    return Engine::Quaternions::LookRotation(facing, Up);
-}
 } // namespace
 
 Engine::Task<> SBullet::OnSystemEnable() {
@@ -190,7 +173,7 @@ bool SBullet::Step(Flight& flight, float dt) {
 // bullets' common parent (the level root): the world setters would invert a matrix per bullet.
 void SBullet::Place(Engine::Transform& tr, const Engine::Vector3& position, const Engine::Vector3& facing) {
     const bool turns = glm::dot(facing, facing) > 1e-12f;
-    const Engine::Quaternion rotation = turns ? Facing(facing) : tr.rotation();
+    const Engine::Quaternion rotation = turns ? Engine::Quaternions::LookRotation(facing, Up) : tr.rotation();
     const Engine::Transform* parent = tr.parent();
     if (!parent) {
         tr.position(position);

@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/QualitySettings.h"
 #include "framework/common/MPool.h"
 #include "framework/common/Managers.h"
 #include "game/battle/CBattleContainer.h"
@@ -18,37 +19,18 @@
 #include "game/battle/CHealth.h"
 #include "game/battle/CPlayer.h"
 #include "game/grid/CTank.h"
+#include "tests/engine/ui/CountingAllocator.h"
+
+#include "DrawnFrames.h"
 
 #include "GameInPlay.h"
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cmath>
-#include <cstdlib>
 #include <functional>
 #include <memory>
-#include <new>
 #include <vector>
-
-// Every heap allocation of the program is counted. The release goes through a pointer so that
-// the compiler does not mistake the pairing of new with free for a mismatch.
-namespace {
-std::atomic<long long> allocations{0};
-void (*volatile release)(void*) = std::free;
-} // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    release(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    release(p);
-}
 
 namespace {
 
@@ -58,10 +40,21 @@ using Quarvin::Ostrand::DataContainers::EBullet;
 using Quarvin::Ostrand::DataContainers::ESide;
 using Selvane::Common::ManagersCore::Managers;
 
-// The game as the player starts it, with the pool and the bullet template at hand.
-class Game : public BenchSupport::GameInPlay {
+// The offscreen display a drawn benchmark opens before the game starts, so that the game draws
+// from its first frame; null when no display can be opened (the benchmark is then skipped).
+struct Display {
+    explicit Display(benchmark::State* drawnFor) {
+        if (drawnFor) renderer = BenchSupport::OpenHeadless(*drawnFor);
+    }
+    std::unique_ptr<Engine::RenderSystem> renderer; // while it lives, every frame is drawn
+};
+
+// The game as the player starts it, with the pool and the bullet template at hand; with
+// `drawnFor`, drawn on the offscreen display as it plays.
+class Game : public Display, public BenchSupport::GameInPlay {
 public:
-    explicit Game(const std::function<void()>& saved = nullptr) : GameInPlay("battle-bench", saved) {
+    explicit Game(const std::function<void()>& saved = nullptr, benchmark::State* drawnFor = nullptr)
+        : Display(drawnFor), GameInPlay("battle-bench", saved) {
         pool = Managers::Resolve<Selvane::Common::Modules::Pool::MPool>();
         bullet = &Managers::Resolve<Quarvin::Ostrand::AppManagers::MConfig>()
                       ->Prefab()
@@ -105,15 +98,14 @@ public:
 
 // One frame per iteration, with the heap allocations of a frame as a counter.
 void StepAndCount(benchmark::State& state, Engine::Runtime& runtime) {
-    const long long before = allocations.load(std::memory_order_relaxed);
+    const long long before = TestSupport::Allocations();
     long long frames = 0;
     for (auto _ : state) {
         runtime.Step();
         ++frames;
     }
     state.counters["allocs/frame"] =
-        static_cast<double>(allocations.load(std::memory_order_relaxed) - before) /
-        static_cast<double>(frames);
+        static_cast<double>(TestSupport::Allocations() - before) / static_cast<double>(frames);
 }
 
 // Two rows of tanks 20 m apart and 200 bullets crossing between them, half from each side, slow
@@ -171,19 +163,28 @@ void ShotsAndHits(benchmark::State& state) {
     game.level->player->MaxHp.Value(1e9f); // the column outlives the run's hits
     game.level->player->Hp.Value(1e9f);
     play(600); // the first round: the pools and lists grow to their size
-    const long long before = allocations.load(std::memory_order_relaxed);
+    const long long before = TestSupport::Allocations();
     const int firedBefore = fired;
     long long frames = 0;
     for (auto _ : state) {
         play(1);
         ++frames;
     }
-    const double allocated = static_cast<double>(allocations.load(std::memory_order_relaxed) - before);
+    const double allocated = static_cast<double>(TestSupport::Allocations() - before);
     state.counters["allocs/frame"] = allocated / static_cast<double>(frames);
     state.counters["allocs/shot"] = allocated / static_cast<double>(fired - firedBefore);
     state.counters["inFlight"] = game.level->Bullets.Count();
 }
 BENCHMARK(ShotsAndHits)->Unit(benchmark::kMicrosecond);
+
+// What the fight holds as the run ends.
+void Count(benchmark::State& state, const Game& game, bool arrived) {
+    const CBattleContainer& bc = *game.level->battleContainer;
+    state.counters["arrived"] = arrived ? 1 : 0;
+    state.counters["players"] = bc.playersList.Count();
+    state.counters["enemies"] = bc.enemiesList.Count();
+    state.counters["inFlight"] = game.level->Bullets.Count();
+}
 
 // One frame of the whole battle logic (no drawing): a full grid of twelve level 4 tanks stopped
 // at the largest spot of the shipped levels (four enemies, the first spot of the third level),
@@ -191,15 +192,25 @@ BENCHMARK(ShotsAndHits)->Unit(benchmark::kMicrosecond);
 // effects of a steady fight. Both sides get hit points they cannot lose in the run.
 void BattleFrame(benchmark::State& state) {
     Game game(BenchSupport::FullGridOnTheThirdLevel);
-    CBattleContainer& bc = *game.level->battleContainer;
     const bool arrived = BenchSupport::FightWithoutEnd(game);
     StepAndCount(state, game.runtime);
-    state.counters["arrived"] = arrived ? 1 : 0;
-    state.counters["players"] = bc.playersList.Count();
-    state.counters["enemies"] = bc.enemiesList.Count();
-    state.counters["inFlight"] = game.level->Bullets.Count();
+    Count(state, game, arrived);
 }
 BENCHMARK(BattleFrame)->Unit(benchmark::kMicrosecond);
+
+// The same fight drawn at 540 x 960 on Mesa's software rasteriser: the whole frame, logic and
+// rasterisation, waited for.
+void DrawnBattleFrame(benchmark::State& state) {
+    Game game(BenchSupport::FullGridOnTheThirdLevel, &state);
+    if (!game.renderer) return;
+    const bool arrived = BenchSupport::FightWithoutEnd(game);
+    BenchSupport::TimeFrames(state, *game.renderer, [&] { game.runtime.Step(); });
+    Count(state, game, arrived);
+    state.counters["renderers"] = game.renderer->LastFrame().renderers;
+    state.counters["cameras"] = game.renderer->LastFrame().cameras;
+    state.counters["qualityLevel"] = Engine::QualitySettings::GetQualityLevel();
+}
+BENCHMARK(DrawnBattleFrame)->Unit(benchmark::kMillisecond)->Iterations(300);
 
 } // namespace
 

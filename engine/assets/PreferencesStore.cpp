@@ -58,7 +58,7 @@ struct PreferencesStore::Impl : std::enable_shared_from_this<Impl> {
     std::uint64_t handedOver = 0;    // the change count of the newest copy given to the writer
     std::uint64_t seenFailures = 0;  // failed writes already looked at
     bool reportedWriteError = false; // one report per run of failed writes
-    std::weak_ptr<void> pendingCall; // alive while an end-of-frame call is scheduled
+    bool pendingCall = false;        // an end-of-frame call is scheduled
     Listeners::Id quitListener = 0;
     Detail::StoreWriter writer; // last: it stops, writing what it holds, before the rest goes
 
@@ -81,23 +81,36 @@ struct PreferencesStore::Impl : std::enable_shared_from_this<Impl> {
 
     void Changed() {
         ++changes;
-        if (pendingCall.expired()) ScheduleEndOfFrame();
+        if (!pendingCall) ScheduleEndOfFrame();
     }
 
+    // Clears the store's mark of a pending end-of-frame call when the call is dropped with its
+    // engine unrun (the call clears it itself when it runs).
+    struct PendingMark {
+        std::weak_ptr<Impl> impl;
+        explicit PendingMark(std::weak_ptr<Impl> owner) : impl(std::move(owner)) {}
+        PendingMark(PendingMark&&) noexcept = default;
+        PendingMark& operator=(PendingMark&&) = delete;
+        ~PendingMark() {
+            if (auto owner = impl.lock()) owner->pendingCall = false;
+        }
+    };
+
     // A hand-over at the end of this frame, and a write on quit should the frame not get there.
+    // Nothing here allocates once the engine's lists have their room.
     void ScheduleEndOfFrame() {
         Runtime* runtime = Runtime::TryCurrent();
         if (!runtime) return;
-        auto token = std::make_shared<int>(0); // dies with the scheduled call, run or dropped
-        pendingCall = token;
+        pendingCall = true;
         std::weak_ptr<Impl> self = weak_from_this();
         quitListener = runtime->OnQuit().Add([self] {
             if (auto impl = self.lock()) impl->Flush();
         });
-        runtime->Schedule(FramePhase::EndOfFrame, [self, token, runtime] {
-            auto impl = self.lock();
+        runtime->Schedule(FramePhase::EndOfFrame, [mark = PendingMark(self), runtime]() mutable {
+            auto impl = mark.impl.lock();
             if (!impl) return;
-            impl->pendingCall.reset();
+            mark.impl.reset(); // this call is over: the one EndOfFrame may schedule stays marked
+            impl->pendingCall = false;
             runtime->OnQuit().Remove(impl->quitListener);
             impl->EndOfFrame();
         });
@@ -111,11 +124,16 @@ struct PreferencesStore::Impl : std::enable_shared_from_this<Impl> {
         if (!writer.Idle()) ScheduleEndOfFrame();
     }
 
+    // The copy fills a snapshot the writer is done with, whose strings keep their room.
     void HandOver() {
-        Detail::StoreSnapshot snapshot;
-        snapshot.entries.reserve(entries.size());
-        for (const auto& entry : entries)
-            snapshot.entries.emplace_back(entry.first, entry.second);
+        Detail::StoreSnapshot snapshot = writer.TakeSpare();
+        snapshot.entries.resize(entries.size());
+        auto into = snapshot.entries.begin();
+        for (const auto& entry : entries) {
+            into->first = entry.first;
+            into->second = entry.second;
+            ++into;
+        }
         snapshot.changes = changes;
         writer.HandOver(std::move(snapshot));
         handedOver = changes;

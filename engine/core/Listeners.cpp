@@ -6,7 +6,7 @@
 
 namespace Engine {
 
-Listeners::Id Listeners::Add(std::function<void()> fn) {
+Listeners::Id Listeners::Add(InlineCallback fn) {
     Id id = _next++;
     _entries.push_back({id, std::move(fn)});
     ++_live;
@@ -30,7 +30,7 @@ void Listeners::Invoke(const char* where) {
     for (std::size_t i = 0; i < count; ++i) {
         Entry& e = _entries[i];
         if (e.removed) continue;
-        Runtime::Guard(where, e.fn);
+        Runtime::Guard(where, [&e] { e.fn(); });
     }
     if (--_depth == 0) Compact();
 }

@@ -2,7 +2,9 @@
 // A small ordered list of callbacks with removal by id, safe to change while it is being called:
 // listeners added during a call wait for the next one, removed ones are skipped at once. A
 // publisher keeps its Listeners to itself and hands out a ListenersView: the way to subscribe,
-// without the power to raise the event.
+// without the power to raise the event. Listeners with small captures cost no heap allocation.
+#include "engine/core/InlineCallback.h"
+
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -13,7 +15,7 @@ namespace Engine {
 class Listeners {
 public:
     using Id = std::uint64_t;
-    Id Add(std::function<void()> fn);
+    Id Add(InlineCallback fn);
     void Remove(Id id);
     // Calls every listener present when the call began and not removed since; errors are logged.
     void Invoke(const char* where);
@@ -23,7 +25,7 @@ public:
 private:
     struct Entry {
         Id id;
-        std::function<void()> fn;
+        InlineCallback fn;
         bool removed = false;
     };
     void Compact();
@@ -38,7 +40,7 @@ private:
 class ListenersView {
 public:
     explicit ListenersView(Listeners& list) : _list(&list) {}
-    Listeners::Id Add(std::function<void()> fn) { return _list->Add(std::move(fn)); }
+    Listeners::Id Add(InlineCallback fn) { return _list->Add(std::move(fn)); }
     void Remove(Listeners::Id id) { _list->Remove(id); }
     bool Empty() const { return _list->Empty(); }
     std::size_t Count() const { return _list->Count(); }

@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Engine {
 
@@ -55,6 +56,7 @@ Runtime::~Runtime() {
         s.clear();
     _gameTimers.clear();
     _realTimers.clear();
+    _spareTimers.clear();
     _startQueue.clear();
     _batchedActivations.clear();
     _hookOwner = nullptr;
@@ -176,22 +178,31 @@ void Runtime::RunPhase(FramePhase phase) {
     RunScheduled(phase);
 }
 
+// The lists' room is kept from frame to frame (taken, not shared, so that a nested frame run
+// by a callback is safe), so that scheduled work costs no allocation in a steady frame.
 void Runtime::RunScheduled(FramePhase phase) {
     auto& queue = _scheduled[static_cast<int>(phase)];
     if (queue.empty()) return;
-    std::vector<Scheduled> items = std::move(queue);
+    std::vector<Scheduled> items = std::exchange(queue, std::move(_runningScheduled));
+    std::vector<Scheduled> later = std::move(_laterScheduled);
     queue.clear();
-    std::vector<Scheduled> later;
+    later.clear();
     for (auto& item : items) {
         if (item.minFrame > _frameCount)
             later.push_back(std::move(item));
         else
-            Guard("scheduled callback", item.fn);
+            Guard("scheduled callback", [&item] { item.fn(); });
     }
-    if (later.empty()) return;
-    for (auto& added : queue)
-        later.push_back(std::move(added));
-    queue = std::move(later);
+    items.clear();
+    _runningScheduled = std::move(items);
+    if (!later.empty()) {
+        // The deferred ones stay ahead of those the callbacks added.
+        for (auto& added : queue)
+            later.push_back(std::move(added));
+        queue.swap(later);
+        later.clear();
+    }
+    _laterScheduled = std::move(later);
 }
 
 void Runtime::RunTimers() {
@@ -199,7 +210,7 @@ void Runtime::RunTimers() {
     RunTimers(_realTimers, Now(TimeBase::Real));
 }
 
-void Runtime::RunTimers(std::map<std::pair<double, std::uint64_t>, Timer>& timers, double now) {
+void Runtime::RunTimers(Timers& timers, double now) {
     // The list's room is kept from frame to frame, so that due timers cost no allocation.
     std::vector<std::pair<double, std::uint64_t>> due = std::move(_dueTimers);
     due.clear();
@@ -210,13 +221,22 @@ void Runtime::RunTimers(std::map<std::pair<double, std::uint64_t>, Timer>& timer
     for (const auto& key : due) {
         auto it = timers.find(key);
         if (it == timers.end()) continue;
-        Timer timer = std::move(it->second);
-        timers.erase(it);
-        if (!*timer.live) continue;
-        *timer.live = false;
-        Guard("timer", timer.fn);
+        Timers::node_type node = timers.extract(it);
+        Timer& timer = node.mapped();
+        if (*timer.live) {
+            *timer.live = false;
+            Guard("timer", [&timer] { timer.fn(); });
+        }
+        Recycle(std::move(node));
     }
     _dueTimers = std::move(due);
+}
+
+void Runtime::Recycle(Timers::node_type node) {
+    Timer& timer = node.mapped();
+    timer.fn.Reset(); // what the callback captured goes now, as it did when the timer was freed
+    if (timer.live.use_count() != 1) timer.live.reset(); // a handle still reads this flag
+    _spareTimers.push_back(std::move(node));
 }
 
 // ---------------------------------------------------------------- scenes
@@ -293,7 +313,7 @@ void Runtime::RemoveRoot(GameObject& go) {
 
 // ---------------------------------------------------------------- hooks
 
-Listeners::Id Runtime::AddPhaseHook(FramePhase phase, std::function<void()> fn) {
+Listeners::Id Runtime::AddPhaseHook(FramePhase phase, InlineCallback fn) {
     return _phaseHooks[static_cast<int>(phase)].Add(std::move(fn));
 }
 
@@ -301,16 +321,31 @@ void Runtime::RemovePhaseHook(FramePhase phase, Listeners::Id id) {
     _phaseHooks[static_cast<int>(phase)].Remove(id);
 }
 
-void Runtime::Schedule(FramePhase phase, std::function<void()> fn, int minFrame) {
+void Runtime::Schedule(FramePhase phase, InlineCallback fn, int minFrame) {
     _scheduled[static_cast<int>(phase)].push_back({std::move(fn), minFrame});
 }
 
-TimerHandle Runtime::After(TimeBase base, double seconds, std::function<void()> fn) {
-    auto live = std::make_shared<bool>(true);
+TimerHandle Runtime::After(TimeBase base, double seconds, InlineCallback fn) {
     auto& timers = base == TimeBase::Game ? _gameTimers : _realTimers;
-    double due = Now(base) + std::max(0.0, seconds);
-    timers.emplace(std::make_pair(due, ++_timerSeq), Timer{std::move(fn), live, _frameCount + 1});
-    return TimerHandle(live);
+    const std::pair<double, std::uint64_t> key(Now(base) + std::max(0.0, seconds), ++_timerSeq);
+    if (_spareTimers.empty()) {
+        auto live = std::make_shared<bool>(true);
+        timers.emplace(key, Timer{std::move(fn), live, _frameCount + 1});
+        return TimerHandle(std::move(live));
+    }
+    Timers::node_type node = std::move(_spareTimers.back());
+    _spareTimers.pop_back();
+    node.key() = key;
+    Timer& timer = node.mapped();
+    timer.fn = std::move(fn);
+    if (timer.live)
+        *timer.live = true;
+    else
+        timer.live = std::make_shared<bool>(true);
+    timer.minFrame = _frameCount + 1;
+    TimerHandle handle(timer.live);
+    timers.insert(std::move(node));
+    return handle;
 }
 
 // ---------------------------------------------------------------- life cycle

@@ -10,6 +10,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/FramePhase.h"
 #include "engine/core/Fwd.h"
+#include "engine/core/InlineCallback.h"
 #include "engine/core/Listeners.h"
 #include "engine/core/Object.h"
 
@@ -80,13 +81,14 @@ public:
     Scene& DontDestroyOnLoadScene() { return *_dontDestroy; }
 
     // ---- Hooks on phases, timers and one-shot work
-    Listeners::Id AddPhaseHook(FramePhase phase, std::function<void()> fn);
+    Listeners::Id AddPhaseHook(FramePhase phase, InlineCallback fn);
     void RemovePhaseHook(FramePhase phase, Listeners::Id id);
     // Runs once at the first `phase` of a frame whose number is at least `minFrame`.
-    void Schedule(FramePhase phase, std::function<void()> fn, int minFrame = 0);
+    void Schedule(FramePhase phase, InlineCallback fn, int minFrame = 0);
     // Runs at the Timers phase once `seconds` have passed on the time base, never in the frame it
-    // was set in (a zero delay lands on the next frame).
-    TimerHandle After(TimeBase base, double seconds, std::function<void()> fn);
+    // was set in (a zero delay lands on the next frame). A steady stream of timers with small
+    // callbacks allocates nothing: spent timers are kept for the next ones.
+    TimerHandle After(TimeBase base, double seconds, InlineCallback fn);
     double Now(TimeBase base) const;
 
     // Awake and OnEnable of objects activated inside a batch run when the outermost batch ends,
@@ -155,14 +157,15 @@ public:
 
 private:
     struct Timer {
-        std::function<void()> fn;
+        InlineCallback fn;
         std::shared_ptr<bool> live;
         std::int64_t minFrame;
     };
     struct Scheduled {
-        std::function<void()> fn;
+        InlineCallback fn;
         int minFrame;
     };
+    using Timers = std::map<std::pair<double, std::uint64_t>, Timer>;
 
     void Frame();
     void AdvanceTime();
@@ -171,7 +174,9 @@ private:
     void RunPhase(FramePhase phase);
     void RunScheduled(FramePhase phase);
     void RunTimers();
-    void RunTimers(std::map<std::pair<double, std::uint64_t>, Timer>& timers, double now);
+    void RunTimers(Timers& timers, double now);
+    // Keeps a spent timer's node (and its flag, when no handle shares it) for the next After.
+    void Recycle(Timers::node_type node);
     void FlushDestroys();
     void DestroyAll();
     void CallHook(Behaviour& b, void (Behaviour::*hook)(), const char* name);
@@ -224,7 +229,9 @@ private:
 
     std::array<Listeners, FramePhaseCount> _phaseHooks;
     std::array<std::vector<Scheduled>, FramePhaseCount> _scheduled;
-    std::map<std::pair<double, std::uint64_t>, Timer> _gameTimers, _realTimers;
+    std::vector<Scheduled> _runningScheduled, _laterScheduled; // room reused by RunScheduled
+    Timers _gameTimers, _realTimers;
+    std::vector<Timers::node_type> _spareTimers;
     std::vector<std::pair<double, std::uint64_t>> _dueTimers; // room reused by RunTimers
     std::uint64_t _timerSeq = 0;
     Listeners _onQuit;

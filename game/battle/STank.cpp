@@ -247,7 +247,7 @@ void STank::OnTarget(CTank& t, CTank* target) {
         KillLostTargetTweens(t);
         return;
     }
-    LookAtTargetSub(t, *target);
+    LookAtTargetSub(t);
     const TankRef self(&t);
     if (target->health)
         t.dieTargetDisp =
@@ -257,13 +257,16 @@ void STank::OnTarget(CTank& t, CTank* target) {
     t.StartAttackTarget.Execute();
 }
 
-void STank::LookAtTargetSub(CTank& t, CTank& target) {
-    U::Disp::KillAll({t.barrelLookAtDisp});
-    t.barrelLookAtDisp =
-        Engine::Observable<>::EveryUpdate().Subscribe([barrel = Engine::Ref<Engine::Transform>(t.barrelTr),
-                                                       aim = Engine::Ref<Engine::Transform>(target.tr)] {
-            if (barrel && aim) barrel->LookAt(*aim);
-        });
+// The barrel follows whatever the tank targets now: the subscription outlives a lost target (it
+// then leaves the barrel to turn back), so that a fight's changes of target make none; the tank's
+// kills end it.
+void STank::LookAtTargetSub(CTank& t) {
+    if (!t.barrelLookAtDisp.IsDisposed()) return;
+    t.barrelLookAtDisp = Engine::Observable<>::EveryUpdate().Subscribe([self = TankRef(&t)] {
+        if (!self || !self->barrelTr) return;
+        const CTank* aim = self->target.Value().TryGet();
+        if (aim && aim->tr) self->barrelTr->LookAt(*aim->tr);
+    });
 }
 
 void STank::OnStartAttackTarget(CTank& t) {
@@ -442,7 +445,7 @@ void STank::KillAllTweens(CTank& t) {
 
 void STank::KillLostTargetTweens(CTank& t) {
     U::Tweens::KillAll({t.waitingNextTween});
-    U::Disp::KillAll({t.attackDisp, t.dieTargetDisp, t.barrelLookAtDisp});
+    U::Disp::KillAll({t.attackDisp, t.dieTargetDisp});
 }
 
 } // namespace Quarvin::Pavrel::Systems

@@ -66,7 +66,7 @@ public:
     // One search: a random opposing tank within range, or none. No opposing tank at all ends
     // every handle of the tank (search, bob and track scroll too).
     void FindTargets(Components::CTank& t, Components::CBattleContainer& bc);
-    void LookAtTargetSub(Components::CTank& t, Components::CTank& target);
+    void LookAtTargetSub(Components::CTank& t);
     // One shot: the cooldown, the bullet, the muzzle effect, the recoil.
     void SetAttack(Components::CTank& t);
     void InAttackCooldown(Components::CTank& t);

@@ -19,6 +19,7 @@ void StoreWriter::HandOver(StoreSnapshot snapshot) {
     {
         std::lock_guard lock(_mutex);
         _report.handedOver = snapshot.changes;
+        if (_next && !_spare) _spare = std::move(_next); // replaced unwritten: its room serves again
         _next = std::move(snapshot);
         if (!_thread.joinable()) _thread = std::thread([this] { Run(); });
     }
@@ -38,6 +39,13 @@ bool StoreWriter::Idle() const {
 WriteReport StoreWriter::Report() const {
     std::lock_guard lock(_mutex);
     return _report;
+}
+
+StoreSnapshot StoreWriter::TakeSpare() {
+    std::lock_guard lock(_mutex);
+    StoreSnapshot spare = _spare ? std::move(*_spare) : StoreSnapshot{};
+    _spare.reset();
+    return spare;
 }
 
 void StoreWriter::Run() {
@@ -65,6 +73,7 @@ void StoreWriter::Run() {
             _report.onDisk = snapshot.changes;
         else
             _report.lastError = std::move(error);
+        if (!_spare) _spare = std::move(snapshot);
         _changed.notify_all();
     }
 }

@@ -43,6 +43,9 @@ public:
     // Queues the snapshot behind the write in flight, replacing one still waiting there. The
     // thread starts with the first hand-over.
     void HandOver(StoreSnapshot snapshot);
+    // A snapshot the writer is done with (written, or replaced while it waited), for the next
+    // copy to fill: its entries' room is reused. Empty when there is none.
+    StoreSnapshot TakeSpare();
     // Blocks until nothing waits and nothing is in flight.
     void WaitIdle();
     bool Idle() const;
@@ -55,6 +58,7 @@ private:
     mutable std::mutex _mutex;
     std::condition_variable _changed;
     std::optional<StoreSnapshot> _next;
+    std::optional<StoreSnapshot> _spare;
     bool _busy = false;
     bool _stopping = false;
     WriteReport _report;

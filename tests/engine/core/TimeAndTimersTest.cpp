@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
 namespace {
 
 using Engine::Runtime;
@@ -111,6 +116,55 @@ TEST_F(TimeAndTimers, ThrowingTimerIsLoggedAndOthersStillRun) {
     runtime.Step();
     EXPECT_TRUE(second);
     EXPECT_EQ(log.Count(Engine::LogType::Exception, "boom"), 1);
+}
+
+// Spent timers are kept and handed to the next ones: a handle of a fired or cancelled timer must
+// not reach the timer that took its place, and what a callback captured goes when it is spent.
+TEST_F(TimeAndTimers, ASpentTimersHandleDoesNotReachTheTimerThatReusesIt) {
+    int firstFired = 0, secondFired = 0;
+    Engine::TimerHandle first = runtime.After(TimeBase::Game, 0.0, [&] { ++firstFired; });
+    runtime.Step();
+    Engine::TimerHandle cancelled = runtime.After(TimeBase::Game, 0.0, [] {});
+    cancelled.Cancel();
+    runtime.Step();
+    auto captured = std::make_shared<int>(0);
+    Engine::TimerHandle second = runtime.After(TimeBase::Game, 0.05, [&, captured] { ++secondFired; });
+    first.Cancel();
+    cancelled.Cancel();
+    EXPECT_TRUE(second.Pending());
+    runtime.RunFor(0.1);
+    EXPECT_EQ(firstFired, 1);
+    EXPECT_EQ(secondFired, 1) << "the old handles cancelled the new timer";
+    EXPECT_FALSE(second.Pending());
+    EXPECT_EQ(captured.use_count(), 1) << "the spent timer still holds its callback";
+}
+
+// A timer set again from its own callback (an interval) fires once a period, and work scheduled
+// from scheduled work waits for the next frame behind the work still deferred.
+TEST_F(TimeAndTimers, TimersAndScheduledWorkSetFromTheirOwnCallbacksKeepTheirOrder) {
+    std::vector<int> ticks;
+    std::function<void()> tick = [&] {
+        ticks.push_back(Engine::Time::frameCount());
+        if (ticks.size() < 3) runtime.After(TimeBase::Game, 0.1, tick);
+    };
+    runtime.After(TimeBase::Game, 0.1, tick);
+    runtime.RunFor(1.0);
+    ASSERT_EQ(ticks.size(), 3u);
+    EXPECT_NEAR(ticks[2] - ticks[1], 6, 1) << "one period at 60 frames a second";
+    std::vector<std::string> order;
+    using Engine::FramePhase;
+    const int now = Engine::Time::frameCount();
+    runtime.Schedule(
+        FramePhase::LateUpdate, [&] { order.push_back("deferred"); }, now + 3);
+    runtime.Schedule(FramePhase::LateUpdate, [&] {
+        order.push_back("first");
+        runtime.Schedule(FramePhase::LateUpdate, [&] { order.push_back("added"); });
+    });
+    runtime.Step();
+    EXPECT_EQ(order, (std::vector<std::string>{"first"}));
+    runtime.Step();
+    runtime.Step();
+    EXPECT_EQ(order, (std::vector<std::string>{"first", "added", "deferred"}));
 }
 
 } // namespace

@@ -31,9 +31,9 @@ using Quarvin::Pavrel::Components::CBullet;
 using Quarvin::Pavrel::Components::CTank;
 
 constexpr int Width = 270, Height = 480;
-// The column stops at the first spot 173 frames after the tap. By this frame one of its two
-// enemies has blown up, the other has been hit 0.25 s ago and shots are in the air.
-constexpr int FramesAfterFight = 257;
+// The column stops at the first spot 175 frames after the tap. By this frame its three enemies
+// still stand, one of them hit 0.2 s ago and most of its bar gone, and shots are in the air.
+constexpr int FramesAfterFight = 205;
 
 // A rectangle of the picture, in pixels from its bottom-left corner.
 struct Box {
@@ -136,8 +136,10 @@ TEST_F(FightPicture, ShotsFlyBetweenTheColumnAndTheSpotsEnemiesUnderTheirBars) {
     for (const CTank* enemy : standing) {
         const Box bar = BarBox(*enemy->health->healthBar);
         const int area = (bar.x1 - bar.x0) * (bar.y1 - bar.y0);
+        // A full bar is red over more than a quarter of its box; a hit one over its share of that.
+        const float left = enemy->health->Hp.Value() / enemy->health->MaxHp.Value();
         const int red = Count(*image, bar, BarRed);
-        EXPECT_GT(red * 4, area) << enemy->gameObject().Name() << "'s bar is red";
+        EXPECT_GT(red * 4, area * left) << enemy->gameObject().Name() << "'s bar is red over the health left";
         const bool wasHit = std::find(hit.begin(), hit.end(), enemy) != hit.end();
         const Box rightEnd{bar.x1 - (bar.x1 - bar.x0) / 8, bar.y0, bar.x1, bar.y1};
         EXPECT_EQ(Count(*image, rightEnd, BarRed) == 0, wasHit)

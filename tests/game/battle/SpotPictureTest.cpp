@@ -1,5 +1,6 @@
-// The first spot of level 1 as the column stops at it: the enemies stand in their own colour
-// between the column's hit-point bar and the grid, and the bar shows the column's full health.
+// The first spot of level 1 as the column stops at it: the spot's three enemies stand in their own
+// colour between the column's hit-point bar and the grid, and the bar shows the column's full
+// health, clear of the enemies' own bars so a player can read it.
 #include "app/flow/GameSceneFixture.h"
 #include "engine/render/Picture.h"
 
@@ -45,10 +46,13 @@ TEST_F(SpotPicture, TheSpotsEnemiesStandBetweenTheColumnsBarAndTheGrid) {
     const auto image = NextFrame(runtime);
     const auto red = [](const Engine::Color& c) { return c.r > 0.6f && c.g < 0.35f && c.b < 0.35f; };
     const auto green = [](const Engine::Color& c) { return c.g > 0.5f && c.r < 0.45f && c.b < 0.45f; };
-    const int hulls = Count(*image, 70, 340, 200, 376, red);
-    const int bar = Count(*image, 95, 378, 175, 392, green);
-    EXPECT_GT(hulls, 400) << "the spot's two enemies, red, side by side";
+    // The column's bar spans x 92-177, y 366-381; the front pair's bars sit just above it, the
+    // third enemy's bar higher still.
+    const int hulls = Count(*image, 70, 334, 200, 366, red);
+    const int bar = Count(*image, 95, 367, 175, 381, green);
+    EXPECT_GT(hulls, 600) << "the spot's three enemies, red, huddled under the bar";
     EXPECT_GT(bar, 900) << "the column's bar, full and green";
+    EXPECT_EQ(Count(*image, 92, 366, 178, 382, red), 0) << "no enemy's bar drawn over the column's";
     // The enemies' red bars reach y 410; the top panel starts at 420.
     EXPECT_EQ(Count(*image, 0, 420, Width, Height, red), 0) << "nothing red in the top panel";
 }

@@ -45,8 +45,10 @@ protected:
     Look Picture() {
         runtime.RunFor(1.5);
         const auto image = NextFrame(runtime);
+        // The road is sampled between the grid and the column's hit-point bar, which stands nearer
+        // the column on the first level than on the third.
         Look look{Mean(*image, 10, 440, 75, 475), Mean(*image, 2, 90, 22, 190),
-                  Mean(*image, 75, 330, 195, 400), Mean(*image, 120, 115, 150, 145), Engine::Color::Black()};
+                  Mean(*image, 75, 330, 195, 362), Mean(*image, 120, 115, 150, 145), Engine::Color::Black()};
         for (int y = 445; y < 470; ++y)
             for (int x = 90; x < 180; ++x)
                 if (Brightness(image->GetPixel(x, y)) > Brightness(look.title))

@@ -6,6 +6,7 @@
 #include "app/AppManagers/MGame.h"
 #include "app/DataContainers/ESpawnContext.h"
 #include "engine/assets/PlayerPrefs.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "game/battle/CHealth.h"
 #include "game/grid/CBattleGrid.h"
@@ -86,22 +87,28 @@ TEST_F(BadBattle, SpotsPastThePathsEndAreNeverReachedAndTheRoundIsWon) {
     EXPECT_FALSE(spot("FarBeyond")->Dead.Value());
 }
 
-// The shipped first level with a grid of two level-1 ot tanks; the grid is changed while the
-// column stands at its first spot, the way the merge rule and a purchase change it.
+// The shipped first level with a grid of two level-1 ot tanks and a level-2 mortar that carries
+// the fight (no lone tank wins the first level); the grid is changed while the column stands at
+// its first spot, the way the merge rule and a purchase change it. The start delays are random:
+// a fixed seed replays the same round.
 class GridInBattle : public TestSupport::GameSceneTest {
 protected:
     void SetUp() override {
         Engine::PlayerPrefs::SetString(
             "gridData",
-            R"({"otPriceId":0,"aoePriceId":0,"cellData":[{"id":4,"lvl":1,"type":0},{"id":5,"lvl":1,"type":0}]})");
+            R"({"otPriceId":0,"aoePriceId":0,"cellData":[{"id":0,"lvl":2,"type":1},{"id":4,"lvl":1,"type":0},{"id":5,"lvl":1,"type":0}]})");
         Engine::PlayerPrefs::SetInt("Titorial", 3);
+        Engine::Random::InitState(4);
         Boot();
         runtime.RunFor(2);
         ASSERT_TRUE(Cell(4).tank && Cell(5).tank);
         game()->FightClicked.Execute();
         column().OnSpot.Subscribe([this](const Engine::Ref<CEnemySpot>&) { ++arrivals; });
+        column().LeaveSpot.Subscribe([this](float) { ++departures; });
         ASSERT_TRUE(runtime.RunUntil([this] { return arrivals > 0; }, 30));
         runtime.RunFor(1); // the first shots are on their way
+        ASSERT_TRUE(journal.empty());
+        ASSERT_EQ(departures, 0) << "the column still fights at its first spot";
     }
     void TearDown() override {
         EXPECT_EQ(log.Count(Engine::LogType::Exception), 0);
@@ -122,7 +129,7 @@ protected:
     static bool Joined(const CTank& tank) {
         return tank.delayStartAttackTween.IsActive() || !tank.findTargetDisp.IsDisposed();
     }
-    int arrivals = 0;
+    int arrivals = 0, departures = 0;
 };
 
 TEST_F(GridInBattle, AColumnWhoseTanksWereMergedAwayFightsOnWithTheMergedTank) {
@@ -139,7 +146,8 @@ TEST_F(GridInBattle, AColumnWhoseTanksWereMergedAwayFightsOnWithTheMergedTank) {
     runtime.RunFor(0.5);
     for (const auto& enemy : container().enemiesList) {
         const Engine::Ref<CTank>& aim = enemy->target.Value();
-        EXPECT_TRUE(!aim.ControlBlock() || aim.TryGet() == &merged) << "no enemy aims at a tank merged away";
+        EXPECT_TRUE(!aim.ControlBlock() || container().playersList.Contains(aim))
+            << "no enemy aims at a tank merged away";
     }
     ASSERT_TRUE(runtime.RunUntil([this] { return Finished(journal); }, 120)) << "the round ends";
     EXPECT_EQ(journal, (std::vector<std::string>{"pre won", "finished won"}));

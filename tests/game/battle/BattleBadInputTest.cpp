@@ -146,7 +146,7 @@ TEST_F(GridInBattle, AColumnWhoseTanksWereMergedAwayFightsOnWithTheMergedTank) {
     runtime.RunFor(0.5);
     for (const auto& enemy : container().enemiesList) {
         const Engine::Ref<CTank>& aim = enemy->target.Value();
-        EXPECT_TRUE(!aim.ControlBlock() || container().playersList.Contains(aim))
+        EXPECT_TRUE(!aim.ControlBlock() || (aim && container().playersList.Contains(aim)))
             << "no enemy aims at a tank merged away";
     }
     ASSERT_TRUE(runtime.RunUntil([this] { return Finished(journal); }, 120)) << "the round ends";

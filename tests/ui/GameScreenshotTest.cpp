@@ -130,6 +130,7 @@ TEST_P(EndPictures, AWonRoundEndsOnTheGreenVictoryScreenWithItsReward) {
     Tap(*Screen().aoe->btn);
     Run(0.5);
     const float before = data()->Money.Value();
+    ASSERT_LT(before, 1000) << "the mortar is bought";
     GameEndScreen& end = PlayToTheEnd(false);
     auto shot = Shot("Victory");
     const std::string reward = Part<Engine::Text>(end, "_rewardText").text();

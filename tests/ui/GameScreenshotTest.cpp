@@ -106,7 +106,7 @@ TEST_P(GamePictures, TheFightHidesTheButtonsAndSlidesThePanelOffTheScreen) {
 
 INSTANTIATE_TEST_SUITE_P(Phones, GamePictures, Phones, TestSupport::ResolutionName);
 
-// Whole rounds on level 1 from the start grid, fought by the game until the end screen shows.
+// Whole rounds on level 1, fought by the game until the end screen shows.
 class EndPictures : public GamePictures {
 protected:
     // Fight pressed, and the round played to its end screen (the loss with a column of one hit
@@ -125,7 +125,12 @@ protected:
 };
 
 TEST_P(EndPictures, AWonRoundEndsOnTheGreenVictoryScreenWithItsReward) {
+    // The lone start tank loses level 1; a bought mortar beside it wins.
+    data()->Money.Value(1000);
+    Tap(*Screen().aoe->btn);
+    Run(0.5);
     const float before = data()->Money.Value();
+    ASSERT_LT(before, 1000) << "the mortar is bought";
     GameEndScreen& end = PlayToTheEnd(false);
     auto shot = Shot("Victory");
     const std::string reward = Part<Engine::Text>(end, "_rewardText").text();

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,6 +44,12 @@ template <class Frame> void TimeFrames(benchmark::State& state, Engine::RenderSy
     state.counters["drawCalls"] = renderer.LastFrame().drawCalls;
     state.counters["allocationsPerFrame"] =
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+}
+
+// The offscreen display of a drawn benchmark, or none without `drawnFor`.
+inline std::function<std::unique_ptr<Engine::RenderSystem>()> DisplayFor(benchmark::State* drawnFor) {
+    if (!drawnFor) return nullptr;
+    return [drawnFor] { return OpenHeadless(*drawnFor); };
 }
 
 } // namespace BenchSupport

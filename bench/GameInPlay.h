@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/Haptics.h"
 #include "engine/ui/EventSystem.h"
@@ -31,8 +32,11 @@ namespace BenchSupport {
 
 class GameInPlay {
 public:
-    explicit GameInPlay(const std::string& name, const std::function<void()>& saved = nullptr) {
+    // `display`, when given, opens the screen the game draws on from its first frame.
+    explicit GameInPlay(const std::string& name, const std::function<void()>& saved = nullptr,
+                        const std::function<std::unique_ptr<Engine::RenderSystem>()>& display = nullptr) {
         using Selvane::Common::ManagersCore::Managers;
+        if (display) renderer = display();
         folder = std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder);
         Engine::PlayerPrefs::Open(folder);
@@ -67,6 +71,7 @@ public:
 
     std::filesystem::path folder;
     Engine::Runtime runtime;
+    std::unique_ptr<Engine::RenderSystem> renderer; // while it lives, every frame is drawn
     Quarvin::Ostrand::DataContainers::CLevelData* level = nullptr;
 };
 

@@ -40,21 +40,12 @@ using Quarvin::Ostrand::DataContainers::EBullet;
 using Quarvin::Ostrand::DataContainers::ESide;
 using Selvane::Common::ManagersCore::Managers;
 
-// The offscreen display a drawn benchmark opens before the game starts, so that the game draws
-// from its first frame; null when no display can be opened (the benchmark is then skipped).
-struct Display {
-    explicit Display(benchmark::State* drawnFor) {
-        if (drawnFor) renderer = BenchSupport::OpenHeadless(*drawnFor);
-    }
-    std::unique_ptr<Engine::RenderSystem> renderer; // while it lives, every frame is drawn
-};
-
 // The game as the player starts it, with the pool and the bullet template at hand; with
 // `drawnFor`, drawn on the offscreen display as it plays.
-class Game : public Display, public BenchSupport::GameInPlay {
+class Game : public BenchSupport::GameInPlay {
 public:
     explicit Game(const std::function<void()>& saved = nullptr, benchmark::State* drawnFor = nullptr)
-        : Display(drawnFor), GameInPlay("battle-bench", saved) {
+        : GameInPlay("battle-bench", saved, BenchSupport::DisplayFor(drawnFor)) {
         pool = Managers::Resolve<Selvane::Common::Modules::Pool::MPool>();
         bullet = &Managers::Resolve<Quarvin::Ostrand::AppManagers::MConfig>()
                       ->Prefab()

@@ -1,28 +1,18 @@
 // Filling the largest spot of the shipped levels with its enemies, once the tank templates, their
 // stats and materials are loaded and the lists have their size: the spawn call alone, and the
 // spawn with the frame in which the battle systems take the new tanks in.
-#include "app/AppManagers/MGame.h"
-#include "app/AppManagers/MWorld.h"
-#include "app/DataContainers/CLevelData.h"
 #include "engine/assets/PlayerPrefs.h"
-#include "engine/assets/ProjectSettings.h"
-#include "engine/assets/Resources.h"
-#include "engine/assets/SceneManager.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
-#include "engine/ui/EventSystem.h"
 #include "framework/common/Managers.h"
 #include "game/battle/CBattleContainer.h"
 #include "game/battle/CEnemySpot.h"
 #include "game/battle/SBattleContainer.h"
 #include "game/grid/CTank.h"
 
+#include "GameInPlay.h"
+
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <string>
 #include <vector>
 
 namespace {
@@ -30,35 +20,10 @@ namespace {
 using namespace Quarvin::Pavrel::Components;
 using Selvane::Common::ManagersCore::Managers;
 
-// The game at its first round on the third level (the first with a spot of four), saved data in
-// a folder of its own, the log off.
-struct ThirdLevel {
-    ThirdLevel() {
-        folder = std::filesystem::temp_directory_path() / ("spawn-bench-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder);
-        Engine::PlayerPrefs::Open(folder);
-        Engine::PlayerPrefs::SetInt("Level", 2);
-        Engine::GameObject* events = Engine::GameObject::Create("EventSystem");
-        events->AddComponent<Engine::EventSystem>();
-        runtime.DontDestroyOnLoad(*events);
-        Engine::Resources::Root(TANKMERGE_ASSETS);
-        Engine::ProjectSettings::Apply();
-        Engine::SceneManager::LoadScene("Loading");
-        runtime.RunUntil([] { return Managers::Resolve<Quarvin::Ostrand::AppManagers::MGame>() != nullptr; },
-                         10);
-        int rounds = 0;
-        Managers::Resolve<Quarvin::Ostrand::AppManagers::MGame>()->OnRoundStarted.Subscribe(
-            [&rounds] { ++rounds; });
-        runtime.RunUntil([&] { return rounds > 0; }, 10);
-        Engine::Debug::LogEnabled(false);
-        level = Managers::Resolve<Quarvin::Ostrand::AppManagers::MWorld>()->CurrentLevel.Value().TryGet();
+// The game at its first round on the third level (the first with a spot of four).
+struct ThirdLevel : BenchSupport::GameInPlay {
+    ThirdLevel() : GameInPlay("spawn-bench", [] { Engine::PlayerPrefs::SetInt("Level", 2); }) {
         spawner = Engine::GameObject::FindObjectOfType<Quarvin::Pavrel::Systems::SBattleContainer>();
-    }
-    ~ThirdLevel() {
-        Engine::Debug::LogEnabled(true);
-        Engine::PlayerPrefs::Close();
-        Engine::Resources::UnloadAll();
-        std::filesystem::remove_all(folder);
     }
     // The spot of the level with the most spawn places.
     CEnemySpot* LargestSpot() const {
@@ -78,9 +43,6 @@ struct ThirdLevel {
         runtime.Step();
     }
 
-    std::filesystem::path folder;
-    Engine::Runtime runtime;
-    Quarvin::Ostrand::DataContainers::CLevelData* level = nullptr;
     Quarvin::Pavrel::Systems::SBattleContainer* spawner = nullptr;
 };
 
